@@ -1,0 +1,42 @@
+// The composition root: the real desktop adapters, handed to the windows.
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/file_dialog.h"
+#include "platform/help_viewer.h"
+#include "platform/message_box.h"
+#include "platform/mouse_capture.h"
+#include "platform/process_services.h"
+#include "platform/settings_store.h"
+#include "platform/single_instance.h"
+#include "platform/system_profile.h"
+#include "settings/app_settings.h"
+#include "ui/main_window.h"
+#include "ui/services.h"
+#include "ui/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("mensura"));
+
+    IniSettingsStore store;
+    IniSystemProfile profile;
+    QtMessageBox messageBox;
+    QtMouseCapture capture;
+    QtClipboard clipboard;
+    SystemClock clock;
+    HelpViewer help;
+    QtProcessServices process;
+    QtFileDialog fileDialog;
+    Services services{store, profile, messageBox, capture, clipboard, help, clock, process,
+                      fileDialog};
+
+    SingleInstance instance(QStringLiteral("mensura"));
+    AppSettings settings;
+    const std::unique_ptr<frmMain> window = StartUp(instance, settings, services);
+    if (!window)
+        return 0;
+    return app.exec();
+}

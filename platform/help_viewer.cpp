@@ -1,0 +1,119 @@
+#include "platform/help_viewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *createViewer(const QString &path)
+{
+    auto *window = new QWidget(nullptr, Qt::Window);
+    window->setObjectName(QStringLiteral("helpViewer"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->resize(640, 520);
+
+    auto *contents = new QToolButton(window);
+    contents->setObjectName(QStringLiteral("helpContents"));
+    contents->setText(QStringLiteral("&Contents"));
+    auto *back = new QToolButton(window);
+    back->setObjectName(QStringLiteral("helpBack"));
+    back->setText(QStringLiteral("&Back"));
+    back->setEnabled(false);
+    auto *forward = new QToolButton(window);
+    forward->setObjectName(QStringLiteral("helpForward"));
+    forward->setText(QStringLiteral("&Forward"));
+    forward->setEnabled(false);
+
+    auto *browser = new QTextBrowser(window);
+    browser->setObjectName(QStringLiteral("helpBrowser"));
+    browser->setOpenExternalLinks(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(window);
+    layout->addLayout(buttons);
+    layout->addWidget(browser);
+
+    QObject::connect(contents, &QToolButton::clicked, browser, &QTextBrowser::home);
+    QObject::connect(back, &QToolButton::clicked, browser, &QTextBrowser::backward);
+    QObject::connect(forward, &QToolButton::clicked, browser, &QTextBrowser::forward);
+    QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser] {
+        const QString title = browser->documentTitle();
+        window->setWindowTitle(title.isEmpty() ? QStringLiteral("Mensura Help") : title);
+    });
+    browser->setSource(QUrl::fromLocalFile(path));
+    return window;
+}
+
+} // namespace
+
+HelpViewer::HelpViewer(QStringList searchFolders)
+    : m_searchFolders(std::move(searchFolders))
+{
+    if (m_searchFolders.isEmpty()) {
+        m_searchFolders << QStringLiteral(".") << QCoreApplication::applicationDirPath();
+        for (const QString &data : QStandardPaths::standardLocations(
+                 QStandardPaths::GenericDataLocation))
+            m_searchFolders << QDir(data).filePath(QStringLiteral("mensura"));
+        // The data folder that belongs to the installed executable (prefix/bin -> prefix/share).
+        m_searchFolders << QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("../share/mensura"));
+    }
+}
+
+HelpViewer::~HelpViewer()
+{
+    delete m_window;
+}
+
+QString HelpViewer::locate(const QString &helpFile) const
+{
+    for (const QString &folder : m_searchFolders) {
+        const QFileInfo candidate(QDir(folder), helpFile);
+        if (candidate.isFile() && candidate.isReadable())
+            return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+bool HelpViewer::WinHelp(QWidget *owner, const QString &helpFile, int command, quint32)
+{
+    switch (command) {
+    case HELP_QUIT:
+        if (m_window)
+            m_window->close();
+        return true;
+    case HELP_CONTENTS: {
+        const QString path = locate(helpFile);
+        if (path.isEmpty()) {
+            QMessageBox::warning(owner, QStringLiteral("Mensura Help"),
+                                 QStringLiteral("Cannot open the help file %1.").arg(helpFile));
+            return false;
+        }
+        if (!m_window)
+            m_window = createViewer(path);
+        else
+            m_window->findChild<QTextBrowser *>()->setSource(QUrl::fromLocalFile(path));
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/help_engine.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+// The help engine as an in-process viewer: a window of its own (not modal) that shows an HTML
+// help file with links, Back, Forward and Contents. The file is looked up in the current
+// directory, then beside the executable, then in the installed data folders.
+class HelpViewer final : public HelpEngine
+{
+public:
+    explicit HelpViewer(QStringList searchFolders = {});
+    ~HelpViewer() override;
+
+    bool WinHelp(QWidget *owner, const QString &helpFile, int command, quint32 data) override;
+
+    // The viewer's window while it is open; for tests.
+    QWidget *window() const { return m_window; }
+    // Where helpFile is found, or empty text.
+    QString locate(const QString &helpFile) const;
+
+private:
+    QStringList m_searchFolders;
+    QPointer<QWidget> m_window;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Starting other programs.
+class ProcessServices
+{
+public:
+    virtual ~ProcessServices() = default;
+    // Starts the program at path (a bare name is looked up on PATH) with no arguments, as one
+    // program name: never through a shell, never split on blanks. The task's process id, or
+    // nullopt when the program cannot be found or started.
+    virtual std::optional<qint64> Shell(const QString &path) = 0;
+    // Starts the system calculator ("calc.exe", else the desktop's own calculator) in the
+    // layout that the system profile holds; nullopt when there is none.
+    virtual std::optional<qint64> ShellSystemCalculator(const QString &layout) = 0;
+    // Brings the main window of a started task to the front, without blocking.
+    virtual void AppActivate(qint64 task) = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "settings/app_settings.h"
+
+class SettingsStore;
+class SystemProfile;
+
+// The application name under which the store keeps Mensura's entries.
+inline const QString kSettingsApplication = QStringLiteral("UnitDesk");
+
+// Reads the eleven stored entries in their order, each converted and put into its field at
+// once. False at the first entry that does not convert; the fields read so far keep their
+// new values and the caller falls back to the defaults.
+bool ReadSettings(SettingsStore &store, AppSettings &settings);
+
+// Writes the eleven entries (the toolbar's "Visible" before its "Position") and flushes the
+// store; false when the store could not be written, in which case the previous file stays.
+bool WriteSettings(SettingsStore &store, const AppSettings &settings);
+
+// Start-up: remembers the system calculator's layout and, when the chosen style differs, sets
+// it. A value that does not start with "0" or "1" counts as "1".
+void RememberCalculatorLayout(SystemProfile &profile, AppSettings &settings);
+
+// Writes a layout digit to the system calculator's entry.
+void WriteCalculatorLayout(SystemProfile &profile, qint16 layout);
+
+// Shut-down: writes the remembered layout back; nothing when none was remembered, since
+// writing a layout that was never read would change the calculator's own setting.
+void RestoreCalculatorLayout(SystemProfile &profile, const AppSettings &settings);

@@ -1,0 +1,163 @@
+#pragma once
+
+// Stand-ins for the desktop, for the window tests: each records what it was asked and answers
+// from what the test set up.
+
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/file_dialog.h"
+#include "platform/help_engine.h"
+#include "platform/message_box.h"
+#include "platform/mouse_capture.h"
+#include "platform/process_services.h"
+#include "platform/settings_store.h"
+#include "platform/system_profile.h"
+#include "ui/services.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <deque>
+
+// Entries by "application/section/key"; every read and write is logged in order.
+class FakeSettingsStore final : public SettingsStore
+{
+public:
+    QString read(const QString &application, const QString &section, const QString &key,
+                 const QString &defaultText) override;
+    void write(const QString &application, const QString &section, const QString &key,
+               const QString &text) override;
+    bool sync() override;
+
+    QMap<QString, QString> entries;
+    QStringList reads;  // "section/key"
+    QStringList writes; // "section/key=text"
+    int syncs = 0;
+    bool syncFails = false;
+};
+
+class FakeSystemProfile final : public SystemProfile
+{
+public:
+    QString GetProfileString(const QString &section, const QString &key,
+                             const QString &defaultText) override;
+    void WriteProfileString(const QString &section, const QString &key,
+                            const QString &text) override;
+
+    QMap<QString, QString> entries; // "section/key"
+    QStringList reads;
+    QStringList writes; // "section/key=text"
+};
+
+class FakeMessageBox final : public MessageBox
+{
+public:
+    struct Shown
+    {
+        QString text;
+        int style;
+        QString title;
+    };
+    int MsgBox(QWidget *parent, const QString &text, int style, const QString &title) override;
+
+    std::vector<Shown> shown;
+    std::deque<int> answers; // answered in turn; OK once they run out
+};
+
+class FakeMouseCapture final : public MouseCapture
+{
+public:
+    void SetCapture(QWidget *widget) override { holder = widget; ++sets; }
+    void ReleaseCapture() override { holder = nullptr; ++releases; }
+
+    QPointer<QWidget> holder;
+    int sets = 0;
+    int releases = 0;
+};
+
+class FakeClipboard final : public Clipboard
+{
+public:
+    QString text() const override { return content; }
+    void setText(const QString &text) override { content = text; ++sets; }
+
+    QString content;
+    int sets = 0;
+};
+
+class FakeHelpEngine final : public HelpEngine
+{
+public:
+    struct Request
+    {
+        QString file;
+        int command;
+    };
+    bool WinHelp(QWidget *, const QString &helpFile, int command, quint32) override
+    {
+        requests.push_back({helpFile, command});
+        return true;
+    }
+
+    std::vector<Request> requests;
+};
+
+class FakeClock final : public Clock
+{
+public:
+    QDateTime now() const override { return time; }
+
+    QDateTime time{QDate(2026, 12, 22), QTime(9, 5)};
+};
+
+class FakeProcessServices final : public ProcessServices
+{
+public:
+    std::optional<qint64> Shell(const QString &path) override;
+    std::optional<qint64> ShellSystemCalculator(const QString &layout) override;
+    void AppActivate(qint64 task) override { activated.push_back(task); }
+
+    QStringList started;         // paths, or "system:<layout>"
+    QStringList startable;       // paths that start; anything else fails
+    bool systemCalculator = true; // whether a system calculator can be started
+    std::vector<qint64> activated;
+    qint64 nextTask = 4242;
+};
+
+class FakeFileDialog final : public FileDialog
+{
+public:
+    struct Shown
+    {
+        QString title;
+        QString filter;
+        int flags;
+    };
+    QString GetOpenFileName(QWidget *, const QString &title, const QString &filter,
+                            int flags) override
+    {
+        shown.push_back({title, filter, flags});
+        return answer;
+    }
+
+    std::vector<Shown> shown;
+    QString answer;
+};
+
+// All the fakes, and the Services that hand them to a window.
+struct FakeDesktop
+{
+    FakeSettingsStore store;
+    FakeSystemProfile profile;
+    FakeMessageBox messageBox;
+    FakeMouseCapture capture;
+    FakeClipboard clipboard;
+    FakeHelpEngine help;
+    FakeClock clock;
+    FakeProcessServices process;
+    FakeFileDialog fileDialog;
+    Services services{store, profile, messageBox, capture, clipboard, help, clock, process,
+                      fileDialog};
+};

@@ -1,0 +1,275 @@
+#include "window_fixture.h"
+
+#include "platform/single_instance.h"
+#include "ui/panel3d.h"
+#include "ui/startup.h"
+#include "ui/twips.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+class SettingsFlowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstRunTakesTheDefaults();
+    void storedSettingsAreApplied();
+    void closingSavesEveryEntryInOrder();
+    void closingWhileMinimisedSavesTheNormalPosition();
+    void unreadableEntriesFallBack_data();
+    void unreadableEntriesFallBack();
+    void calculatorLayout_data();
+    void calculatorLayout();
+    void moveTB_data();
+    void moveTB();
+    void secondStartShowsTheMessageAndActivatesTheFirst();
+    void aLockLeftByADeadInstanceDoesNotBlock();
+};
+
+namespace {
+
+int topOf(const WindowFixture &f, const char *name)
+{
+    return f.find<QWidget>(QLatin1String(name))->y();
+}
+
+} // namespace
+
+void SettingsFlowTest::firstRunTakesTheDefaults()
+{
+    WindowFixture f;
+    frmMain *w = f.load();
+    QCOMPARE(f.settings, [] {
+        AppSettings d = AppSettings::Defaults();
+        d.intOrigLayout = 1;
+        return d;
+    }());
+    QCOMPARE(w->pos(), QPoint(Px(1000), Px(1000)));
+    QVERIFY(f.find<QWidget>("pnlTBar")->isVisibleTo(w));
+    QVERIFY(f.find<QWidget>("pnlStatus")->isVisibleTo(w));
+    QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QStringLiteral("9:05 AM"));
+    QVERIFY(!f.find<Panel3D>("pnlDate")->caption().isEmpty());
+    QVERIFY(f.find<Panel3D>("pnlDate")->caption() != QStringLiteral("Date"));
+    // Standard layout found (by default) and chosen: the profile is read, not written.
+    QCOMPARE(f.desktop.profile.reads, QStringList{"SciCalc/layout"});
+    QVERIFY(f.desktop.profile.writes.isEmpty());
+}
+
+void SettingsFlowTest::storedSettingsAreApplied()
+{
+    WindowFixture f;
+    f.store("AppState/Top", "1500");
+    f.store("AppState/Left", "300");
+    f.store("ToolBar/Visible", "False");
+    f.store("StatusBar/Visible", "False");
+    f.store("Calculator/Use Windows Calculator", "False");
+    frmMain *w = f.load();
+    QCOMPARE(w->pos(), QPoint(20, 100));
+    QVERIFY(f.find<QWidget>("pnlTBar")->isHidden());
+    QVERIFY(f.find<QWidget>("pnlStatus")->isHidden());
+    QVERIFY(f.find<QWidget>("pnlTime")->isHidden());
+    QVERIFY(f.find<QWidget>("pnlDate")->isHidden());
+    // Hidden panels keep their captions until the clock's first tick.
+    QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QStringLiteral("Time"));
+    // The system calculator is not in use: the profile is left alone, now and at the end.
+    QVERIFY(f.desktop.profile.reads.isEmpty());
+    w->close();
+    QVERIFY(f.desktop.profile.writes.isEmpty());
+}
+
+void SettingsFlowTest::closingSavesEveryEntryInOrder()
+{
+    WindowFixture f;
+    f.store("StatusBar/Time", "False");
+    frmMain *w = f.load();
+    QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QString());
+    w->move(Px(2250), Px(3000));
+    f.desktop.store.writes.clear();
+    w->close();
+    const QStringList expected{
+        "AppState/Top=3000", "AppState/Left=2250", "ToolBar/Visible=True", "ToolBar/Position=1",
+        "ToolBar/ToolTips=True", "StatusBar/Visible=True", "StatusBar/Date=True",
+        "StatusBar/Time=False", "Calculator/Use Windows Calculator=True",
+        "Calculator/Calculator Style=1", "Calculator/User Application Path=calc.exe"};
+    QCOMPARE(f.desktop.store.writes, expected);
+    QCOMPARE(f.desktop.store.syncs, 1);
+    QCOMPARE(f.desktop.help.requests.size(), size_t(1));
+    QCOMPARE(f.desktop.help.requests.front().command, int(HelpEngine::HELP_QUIT));
+    // Closed once, saved once.
+    w->close();
+    QCOMPARE(f.desktop.store.syncs, 1);
+
+    // The next start reads back what was saved.
+    WindowFixture next;
+    next.desktop.store.entries = f.desktop.store.entries;
+    QCOMPARE(next.load()->pos(), QPoint(Px(2250), Px(3000)));
+    QCOMPARE(next.settings.blnSBTime, false);
+}
+
+void SettingsFlowTest::closingWhileMinimisedSavesTheNormalPosition()
+{
+    WindowFixture f;
+    frmMain *w = f.load();
+    w->move(150, 90);
+    w->showMinimized();
+    w->close();
+    QVERIFY(!w->isMinimized());
+    QVERIFY(f.desktop.store.writes.contains("AppState/Top=1350"));
+    QVERIFY(f.desktop.store.writes.contains("AppState/Left=2250"));
+}
+
+void SettingsFlowTest::unreadableEntriesFallBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("top in letters") << "AppState/Top" << "abc";
+    QTest::newRow("left too large") << "AppState/Left" << "40000";
+    QTest::newRow("empty position") << "ToolBar/Position" << "";
+    QTest::newRow("date not a flag") << "StatusBar/Date" << "sometimes";
+    QTest::newRow("style a fraction") << "Calculator/Calculator Style" << "0.5";
+}
+
+void SettingsFlowTest::unreadableEntriesFallBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    WindowFixture f;
+    // Values read before the failure are dropped too.
+    f.store("AppState/Top", "2000");
+    f.store("ToolBar/Visible", "False");
+    f.store("StatusBar/Visible", "False");
+    f.store("Calculator/Calculator Style", "0");
+    f.store(key, text);
+    frmMain *w = f.load();
+    QCOMPARE(f.settings, AppSettings::Defaults());
+    QCOMPARE(w->pos(), QPoint(Px(1000), Px(1000)));
+    QVERIFY(f.find<QWidget>("pnlTBar")->isVisibleTo(w));
+    QVERIFY(f.find<QWidget>("pnlStatus")->isVisibleTo(w));
+    QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QStringLiteral("Time"));
+    QCOMPARE(f.find<Panel3D>("pnlDate")->caption(), QStringLiteral("Date"));
+    QVERIFY(f.desktop.messageBox.shown.empty());
+    // No layout was read, so none is written back at the end.
+    w->close();
+    QVERIFY(f.desktop.profile.reads.isEmpty());
+    QVERIFY(f.desktop.profile.writes.isEmpty());
+}
+
+void SettingsFlowTest::calculatorLayout_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("found"); // empty: no entry
+    QTest::addColumn<QStringList>("startWrites");
+    QTest::addColumn<QStringList>("endWrites");
+    QTest::newRow("scientific over standard")
+        << "0" << "1" << QStringList{"SciCalc/layout=0"} << QStringList{"SciCalc/layout=1"};
+    QTest::newRow("standard over scientific")
+        << "1" << "0" << QStringList{"SciCalc/layout=1"} << QStringList{"SciCalc/layout=0"};
+    QTest::newRow("standard kept") << "1" << "1" << QStringList{} << QStringList{"SciCalc/layout=1"};
+    QTest::newRow("no entry") << "1" << "" << QStringList{} << QStringList{"SciCalc/layout=1"};
+}
+
+void SettingsFlowTest::calculatorLayout()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, found);
+    QFETCH(QStringList, startWrites);
+    QFETCH(QStringList, endWrites);
+    WindowFixture f;
+    f.store("Calculator/Calculator Style", style);
+    if (!found.isEmpty())
+        f.desktop.profile.entries["SciCalc/layout"] = found;
+    frmMain *w = f.load();
+    QCOMPARE(f.desktop.profile.writes, startWrites);
+    f.desktop.profile.writes.clear();
+    w->close();
+    QCOMPARE(f.desktop.profile.writes, endWrites);
+}
+
+void SettingsFlowTest::moveTB_data()
+{
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<int>>("tops"); // lblGroup, lstGroup, lblType, lstType, pnlTBar
+    const QList<int> top{45, 60, 132, 146, 0};
+    const QList<int> bottom{1, 16, 88, 102, 213};
+    QTest::newRow("top") << true << 1 << top;
+    QTest::newRow("bottom") << true << 2 << bottom;
+    QTest::newRow("hidden, bottom asked") << false << 2 << top;
+    QTest::newRow("hidden, unknown") << false << 5 << top;
+}
+
+void SettingsFlowTest::moveTB()
+{
+    QFETCH(bool, visible);
+    QFETCH(int, position);
+    QFETCH(QList<int>, tops);
+    WindowFixture f;
+    f.store("ToolBar/Visible", visible ? "True" : "False");
+    f.store("ToolBar/Position", QString::number(position));
+    f.load();
+    const QList<int> actual{topOf(f, "lblGroup"), topOf(f, "lstGroup"), topOf(f, "lblType"),
+                            topOf(f, "lstType"), topOf(f, "pnlTBar")};
+    QCOMPARE(actual, tops);
+    // Nothing else moves.
+    QCOMPARE(topOf(f, "txtInput"), 90);
+    QCOMPARE(topOf(f, "pnlStatus"), 257);
+}
+
+void SettingsFlowTest::secondStartShowsTheMessageAndActivatesTheFirst()
+{
+    QTemporaryDir runtime;
+    FakeDesktop firstDesktop;
+    AppSettings firstSettings;
+    SingleInstance firstInstance(QStringLiteral("mensura"), runtime.path());
+    const std::unique_ptr<frmMain> first = StartUp(firstInstance, firstSettings,
+                                                   firstDesktop.services);
+    QVERIFY(first);
+    QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    first->showMinimized();
+
+    FakeDesktop secondDesktop;
+    AppSettings secondSettings;
+    SingleInstance secondInstance(QStringLiteral("mensura"), runtime.path());
+    QSignalSpy activations(&firstInstance, &SingleInstance::activationRequested);
+    QVERIFY(!StartUp(secondInstance, secondSettings, secondDesktop.services));
+    QCOMPARE(secondDesktop.messageBox.shown.size(), size_t(1));
+    QCOMPARE(secondDesktop.messageBox.shown.front().text, QStringLiteral("Mensura is already running."));
+    QCOMPARE(secondDesktop.messageBox.shown.front().title, QStringLiteral("Mensura"));
+    QCOMPARE(secondDesktop.messageBox.shown.front().style, 64);
+    // The second start touched no settings and no profile.
+    QVERIFY(secondDesktop.store.reads.isEmpty());
+    QVERIFY(secondDesktop.profile.reads.isEmpty());
+    QVERIFY(activations.wait(2000));
+    QVERIFY(!first->isMinimized());
+    QVERIFY(first->isVisible());
+    first->close();
+}
+
+void SettingsFlowTest::aLockLeftByADeadInstanceDoesNotBlock()
+{
+    QTemporaryDir runtime;
+    // A process that has ended leaves its lock behind.
+    QProcess dead;
+    dead.start(QStringLiteral("true"));
+    QVERIFY(dead.waitForFinished());
+    const qint64 deadPid = dead.processId() ? dead.processId() : 999999;
+    {
+        SingleInstance probe(QStringLiteral("mensura"), runtime.path());
+        QFile lock(probe.lockPath());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(deadPid) + '\n'
+                   + QCoreApplication::applicationName().toUtf8() + '\n'
+                   + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    SingleInstance instance(QStringLiteral("mensura"), runtime.path());
+    QVERIFY(instance.tryLock());
+    // And the one that holds the lock now keeps it.
+    SingleInstance other(QStringLiteral("mensura"), runtime.path());
+    QVERIFY(!other.tryLock());
+}
+
+QTEST_MAIN(SettingsFlowTest)
+#include "settings_flow_test.moc"

@@ -1,0 +1,68 @@
+#include "ui/about_dialog.h"
+
+#include "ui/twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+frmAbout::frmAbout(QWidget *owner)
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Mensura"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/info.svg")));
+    setModal(true);
+    setFixedSize(Px(6810), Px(2400));
+
+    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(TwipsRect(5505, 1830, 1170, 420));
+    cmdOk->setDefault(true);
+    cmdOk->setAutoDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    AddLabel("Label1", 150, 0, QStringLiteral("About Mensura"), 24, QColor(128, 0, 0));
+    AddLabel("Label2", 150, 510, QStringLiteral("Mensura"), 12, QColor(0, 0, 128));
+    QLabel *label3 = AddLabel("Label3", 150, 810,
+                              QStringLiteral("A Metric / Standard conversion utility for Windows."),
+                              12);
+    // A fixed box in which the text wraps.
+    label3->setWordWrap(true);
+    label3->setGeometry(TwipsRect(150, 810, 4965, 570));
+    label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AddLabel("Label4", 150, 1500, QStringLiteral("Date:"), 9.75);
+    AddLabel("Label7", 2220, 1500, QStringLiteral("Febuary 25, 1996"), 9.75);
+    AddLabel("Label5", 150, 1800, QStringLiteral("Version:"), 9.75);
+    AddLabel("Label8", 2220, 1800, QStringLiteral("1.8.0"), 9.75);
+    AddLabel("Label6", 150, 2100, QStringLiteral("E-Mail:"), 9.75);
+    AddLabel("Label9", 2220, 2100, QStringLiteral("mensura@example.org"), 9.75);
+
+    cmdOk->setFocus();
+    if (owner) {
+        const QPoint corner = owner->window()->pos();
+        move(corner.x() + Px(200), corner.y() + Px(500));
+    }
+}
+
+QLabel *frmAbout::AddLabel(const char *name, int left, int top, const QString &text, qreal points,
+                           const QColor &colour)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    QFont f = label->font();
+    f.setPointSizeF(points);
+    f.setBold(true);
+    label->setFont(f);
+    if (colour.isValid()) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colour);
+        label->setPalette(p);
+    }
+    label->move(Px(left), Px(top));
+    label->adjustSize();
+    return label;
+}

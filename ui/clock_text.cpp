@@ -1,0 +1,19 @@
+#include "ui/clock_text.h"
+
+#include <QLocale>
+
+QString MediumTime(const QTime &time)
+{
+    const QLocale locale = QLocale::system();
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const QString designator = time.hour() < 12 ? locale.amText() : locale.pmText();
+    return QStringLiteral("%1:%2 %3")
+        .arg(hour)
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(designator);
+}
+
+QString LongDate(const QDate &date)
+{
+    return QLocale::system().toString(date, QLocale::LongFormat);
+}

@@ -1,0 +1,332 @@
+#include "ui/main_window.h"
+
+#include "platform/help_engine.h"
+#include "platform/settings_store.h"
+#include "platform/system_profile.h"
+#include "settings/settings_io.h"
+#include "ui/input_box.h"
+#include "ui/panel3d.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+const QColor kLightYellow(255, 255, 192);
+
+// The client area below the menu bar.
+constexpr int kClientWidth = 7095;
+constexpr int kClientHeight = 4170;
+
+// "Sized to text" labels keep their place and grow with their caption.
+QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QString &text = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(Px(left), Px(top));
+    label->adjustSize();
+    return label;
+}
+
+QListWidget *makeList(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(geometry);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setAttribute(Qt::WA_NoMousePropagation);
+    list->viewport()->setMouseTracking(true);
+    return list;
+}
+
+Panel3D *makePanel(QWidget *parent, const char *name, const QRect &geometry, Panel3D::Bevel bevel,
+                   const QString &caption, Qt::Alignment alignment, const QColor &background)
+{
+    auto *panel = new Panel3D(parent, bevel);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(geometry);
+    panel->setCaption(caption);
+    panel->setAlignment(alignment);
+    panel->setBackground(background);
+    return panel;
+}
+
+qint16 toTwips16(int pixels)
+{
+    // Positions are stored as 16-bit twips; a window beyond that range is kept at its edge
+    // rather than written as a value the next start could not read.
+    return static_cast<qint16>(std::clamp(Twips(pixels), -32768, 32767));
+}
+
+} // namespace
+
+frmMain::frmMain(struct AppSettings &settings, Services &services, QWidget *parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint)
+    , m_settings(settings)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Mensura"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/mensura.svg")));
+    QFont smallFont = font();
+    smallFont.setPointSizeF(8.25);
+    setFont(smallFont);
+
+    CreateControls();
+    CreateToolbar();
+    CreateStatusBar();
+    CreateMenus();
+    CreatePopup();
+    SetTabOrder();
+    ConnectControls();
+
+    // Fixed border: the window has exactly the size of its menu bar and client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::CreateControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    m_client->setMouseTracking(true);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(500);
+    Timer3->setSingleShot(false);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    lstType = makeList(m_client, "lstType", TwipsRect(3000, 2190, 4005, 1620));
+    lstType->setAccessibleDescription(QStringLiteral("Conversion type"));
+    lstGroup = makeList(m_client, "lstGroup", TwipsRect(3000, 900, 4005, 1035));
+    lstGroup->setAccessibleDescription(QStringLiteral("Conversion group"));
+
+    txtInput = new InputBox(m_client);
+    txtInput->setObjectName(QStringLiteral("txtInput"));
+    txtInput->setGeometry(TwipsRect(45, 1350, 1500, 285));
+    txtInput->setLengthLimit(10);
+    txtInput->setAttribute(Qt::WA_NoMousePropagation);
+    txtInput->setAccessibleName(QStringLiteral("Number to convert"));
+    txtInput->setAccessibleDescription(QStringLiteral("Number to convert"));
+    QPalette inputPalette = txtInput->palette();
+    inputPalette.setColor(QPalette::Base, kLightGrey);
+    txtInput->setPalette(inputPalette);
+    txtInput->installEventFilter(this);
+
+    Image1 = new QLabel(m_client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsRect(315, 1710, 480, 480));
+    Image1->setPixmap(QIcon(QStringLiteral(":/icons/arrow_down.svg")).pixmap(QSize(32, 32)));
+    Image1->setAlignment(Qt::AlignCenter);
+
+    lblType = makeLabel(m_client, "lblType", 3000, 1980, QStringLiteral("Conversion &Type"));
+    lblType->setBuddy(lstType);
+    lblGroup = makeLabel(m_client, "lblGroup", 3000, 675, QStringLiteral("Conversion &Group"));
+    lblGroup->setBuddy(lstGroup);
+    lblResult = makeLabel(m_client, "lblResult", 45, 2340);
+    lblResult->setAccessibleDescription(QStringLiteral("Target unit"));
+    lblOutput = makeLabel(m_client, "lblOutput", 45, 2640);
+    lblOutput->setAccessibleDescription(QStringLiteral("Result"));
+    lblOutput->setTextInteractionFlags(Qt::NoTextInteraction);
+    lblInput = makeLabel(m_client, "lblInput", 45, 1110);
+    lblInput->setAccessibleDescription(QStringLiteral("Source unit"));
+}
+
+void frmMain::CreateToolbar()
+{
+    pnlTBar = makePanel(m_client, "pnlTBar", TwipsRect(0, 0, 7095, 630), Panel3D::Bevel::Raised,
+                        {}, Qt::AlignCenter, kLightGrey);
+    pnlTBar->setMouseTracking(true);
+    pnlTBar->installEventFilter(this);
+
+    struct Button
+    {
+        int left;
+        const char *tag;
+        const char *picture;
+    };
+    static constexpr std::array<Button, 8> buttons{{
+        {15, "Calculate", ":/icons/tb_calculate.svg"},
+        {630, "Clear", ":/icons/tb_clear.svg"},
+        {1245, "About", ":/icons/mensura.svg"},
+        {1860, "Calculator", ":/icons/tb_calculator.svg"},
+        {2475, "Help", ":/icons/tb_help.svg"},
+        {3090, "Exit", ":/icons/tb_exit.svg"},
+        {5850, "Paste", ":/icons/tb_paste.svg"},
+        {6465, "Copy", ":/icons/tb_copy.svg"},
+    }};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto *button = new QToolButton(pnlTBar);
+        button->setObjectName(QStringLiteral("cmdTBar%1").arg(i));
+        button->setGeometry(TwipsRect(buttons[i].left, 15, 600, 600));
+        button->setIcon(QIcon(QLatin1String(buttons[i].picture)));
+        button->setIconSize(QSize(32, 32));
+        // The tag: the tip's only source of text.
+        button->setProperty("Tag", QLatin1String(buttons[i].tag));
+        button->setAccessibleName(QLatin1String(buttons[i].tag));
+        button->setMouseTracking(true);
+        button->setAttribute(Qt::WA_NoMousePropagation);
+        button->installEventFilter(this);
+        cmdTBar[i] = button;
+    }
+
+    // The tip belongs to the window, stacked above the lists and labels.
+    ToolTip = makePanel(m_client, "ToolTip", TwipsRect(1560, 1935, 420, 240),
+                        Panel3D::Bevel::Raised, QStringLiteral("Text"),
+                        Qt::AlignLeft | Qt::AlignVCenter, kLightYellow);
+    QFont tipFont = ToolTip->font();
+    tipFont.setBold(true);
+    ToolTip->setFont(tipFont);
+    ToolTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ToolTip->raise();
+}
+
+void frmMain::CreateStatusBar()
+{
+    pnlStatus = makePanel(m_client, "pnlStatus", TwipsRect(0, 3855, 2790, 300),
+                          Panel3D::Bevel::Inset, QStringLiteral(" Mensura"),
+                          Qt::AlignLeft | Qt::AlignVCenter, kLightGrey);
+    pnlTime = makePanel(m_client, "pnlTime", TwipsRect(2820, 3855, 1110, 300),
+                        Panel3D::Bevel::Inset, QStringLiteral("Time"), Qt::AlignCenter,
+                        kLightGrey);
+    pnlDate = makePanel(m_client, "pnlDate", TwipsRect(3960, 3855, 3120, 300),
+                        Panel3D::Bevel::Inset, QStringLiteral("Date"), Qt::AlignCenter,
+                        kLightGrey);
+    ToolTip->raise();
+}
+
+void frmMain::SetTabOrder()
+{
+    QWidget *order[] = {txtInput,   lstGroup,   lstType,    cmdTBar[1], cmdTBar[2], cmdTBar[3],
+                        cmdTBar[4], cmdTBar[5], cmdTBar[6], cmdTBar[7], cmdTBar[0]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void frmMain::ConnectControls()
+{
+    connect(lstGroup, &QListWidget::itemSelectionChanged, this, &frmMain::lstGroup_Click);
+    connect(lstType, &QListWidget::itemSelectionChanged, this, &frmMain::lstType_Click);
+    connect(Timer3, &QTimer::timeout, this, &frmMain::Timer3_Timer);
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    for (size_t i = 0; i < cmdTBar.size(); ++i)
+        connect(cmdTBar[i], &QToolButton::clicked, this, [this, i] { cmdTBar_Click(int(i)); });
+    Timer1->start();
+}
+
+void frmMain::Form_Load()
+{
+    LoadSettings();
+    ToolTip->hide();
+    MoveTB(m_settings.intTBPosition);
+    strFormat = "#.####;;0";
+    show();
+    LoadGroupList();
+    txtInput->setEnabled(false);
+}
+
+void frmMain::MoveTB(const qint16 &Position)
+{
+    struct Tops
+    {
+        int lblGroup, lstGroup, lblType, lstType, pnlTBar;
+    };
+    static constexpr Tops top{675, 900, 1980, 2190, 0};
+    static constexpr Tops bottom{15, 240, 1320, 1530, 3195};
+
+    const Tops *tops = nullptr;
+    if (!m_settings.blnTBVisible)
+        tops = &top;
+    else if (Position == 1)
+        tops = &top;
+    else if (Position == 2)
+        tops = &bottom;
+    if (!tops)
+        return;
+    lblGroup->move(lblGroup->x(), Px(tops->lblGroup));
+    lstGroup->move(lstGroup->x(), Px(tops->lstGroup));
+    lblType->move(lblType->x(), Px(tops->lblType));
+    lstType->move(lstType->x(), Px(tops->lstType));
+    pnlTBar->move(pnlTBar->x(), Px(tops->pnlTBar));
+}
+
+void frmMain::LoadSettings()
+{
+    const ClockTexts texts = ClockNow();
+    if (!ReadSettings(m_services.store, m_settings)) {
+        // Anything unreadable in the store: start as a first run would, without a word.
+        pnlStatus->show();
+        pnlTBar->show();
+        move(Px(1000), Px(1000));
+        m_settings.SetDefaults();
+        return;
+    }
+    ShowStatusBar(m_settings.blnSBVisible);
+    ShowToolbar(m_settings.blnTBVisible);
+    if (m_settings.blnSBVisible)
+        SetClockCaptions(texts);
+    else
+        ShowTimeAndDate(false);
+    if (m_settings.blnUseWinCalc)
+        RememberCalculatorLayout(m_services.profile, m_settings);
+    move(x(), Px(m_settings.intTop));
+    move(Px(m_settings.intLeft), y());
+}
+
+void frmMain::SaveSettings()
+{
+    m_settings.intTop = toTwips16(y());
+    m_settings.intLeft = toTwips16(x());
+    WriteSettings(m_services.store, m_settings);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Query-unload: the position saved is always that of the normal window.
+    if (isMinimized())
+        showNormal();
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    Timer1->stop();
+    Timer3->stop();
+    SaveSettings();
+    m_services.help.WinHelp(this, QString(), HelpEngine::HELP_QUIT, 0);
+    RestoreCalculatorLayout(m_services.profile, m_settings);
+}
+
+void frmMain::Activate()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}

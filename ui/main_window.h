@@ -1,0 +1,172 @@
+#pragma once
+
+// The windows of Mensura. frmMain is the program's one ordinary window: the two lists that pick
+// a conversion, the input box and the result, the menus and the popup, the toolbar with its
+// delayed tips and the status bar with its clock. frmOpt (options_dialog.h) and frmAbout
+// (about_dialog.h) are modal dialogs opened from it. Every command lives in a menu item
+// handler; the popup and the toolbar reach those handlers by index through small tables.
+// The desktop is reached only through the adapters in Services.
+
+#include "ui/clock_text.h"
+#include "ui/services.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+struct AppSettings;
+class Panel3D;
+class QAction;
+class QLabel;
+class InputBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QShortcut;
+class QTimer;
+class QToolButton;
+
+class frmMain final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmMain(AppSettings &settings, Services &services, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The load: reads and applies the settings, places the toolbar, shows the window and fills
+    // the group list.
+    void Form_Load();
+
+    // 1 puts the toolbar at the top, 2 at the bottom; a hidden toolbar always gets the top
+    // layout, and any other position changes nothing.
+    void MoveTB(const qint16 &Position);
+
+    // The presentation rules for the toolbar and the status bar, shared by the start-up and the
+    // options dialog's apply.
+    void ShowToolbar(bool visible);
+    void ShowStatusBar(bool visible);
+    void ShowTimeAndDate(bool visible);
+    void SetClockCaptions(const ClockTexts &texts);
+    // The time and date texts of this moment.
+    ClockTexts ClockNow() const;
+
+    // Brings the window to the front, for a later start of the program.
+    void Activate();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Construction, in the order the window is put together.
+    void CreateControls();
+    void CreateToolbar();
+    void CreateStatusBar();
+    void CreateMenus();
+    void CreatePopup();
+    void SetTabOrder();
+    void ConnectControls();
+
+    // Settings.
+    void LoadSettings();
+    void SaveSettings();
+    void Form_Unload();
+
+    // Lists (the conversion catalogue).
+    void LoadGroupList();
+    void LoadTypeList(int code);
+    void lstGroup_Click();
+    void lstType_Click();
+
+    // The conversion run.
+    void Calculate();
+    void Clear();
+    bool Convert(double x);
+    void ClearFields();
+    void NoTypeWarning();
+    void InputError();
+    void SelectAllText(QLineEdit *control);
+    bool InputReady() const;
+    bool SomethingToClear() const;
+
+    // Menus and commands.
+    struct Route;
+    static const std::array<Route, 6> kPopRoutes;
+    static const std::array<Route, 8> kToolbarRoutes;
+    QAction *AddItem(QMenu *menu, const QString &name, const QString &caption,
+                     const QKeySequence &shortcut = {});
+    void SetItemEnabled(QAction *action, bool enabled);
+    void mnuFile_Click();
+    void mnuEdit_Click();
+    void mnuPop_Click();
+    void mnuFileItem_Click(int index);
+    void mnuEditItem_Click(int index);
+    void mnuDecimalItem_Click(int index);
+    void mnuHelpItem_Click(int index);
+    void mnuPopItem_Click(int index);
+    void SetPrecisionChecks();
+    bool PasteAllowed() const;
+    void Paste();
+    void Copy();
+    void ShowPopup(const QPoint &globalPos);
+    void ShowHelpContents();
+    void ShowAbout();
+    void ShowOptions();
+    void StartCalculator();
+
+    // Toolbar and tips.
+    void cmdTBar_Click(int index);
+    void cmdTBar_MouseMove(int index, int x, int y);
+    void Timer3_Timer();
+    void HideTip();
+
+    // Status bar.
+    void Timer1_Timer();
+
+    AppSettings &m_settings;
+    Services &m_services;
+
+    // Conversion state.
+    qint16 intGroup = 0;
+    double dblInput = 0;
+    double dblResult = 0;
+    std::string strFormat;
+
+    // Controls, by the names the window's description gives them.
+    QWidget *m_client = nullptr;
+    QTimer *Timer3 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QListWidget *lstType = nullptr;
+    QListWidget *lstGroup = nullptr;
+    InputBox *txtInput = nullptr;
+    Panel3D *pnlTBar = nullptr;
+    std::array<QToolButton *, 8> cmdTBar{};
+    Panel3D *pnlStatus = nullptr;
+    Panel3D *ToolTip = nullptr;
+    Panel3D *pnlTime = nullptr;
+    Panel3D *pnlDate = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *lblType = nullptr;
+    QLabel *lblGroup = nullptr;
+    QLabel *lblResult = nullptr;
+    QLabel *lblOutput = nullptr;
+    QLabel *lblInput = nullptr;
+
+    QMenu *mnuFile = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QMenu *mnuDecimal = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QMenu *mnuPop = nullptr;
+    std::array<QAction *, 7> mnuFileItem{};
+    std::array<QAction *, 3> mnuEditItem{};
+    std::array<QAction *, 6> mnuDecimalItem{};
+    std::array<QAction *, 3> mnuHelpItem{};
+    std::array<QAction *, 6> mnuPopItem{};
+
+    QHash<QAction *, QShortcut *> m_standIns;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,321 @@
+// The menus, the popup menu and the commands behind them. The popup and the toolbar carry no
+// logic of their own: each item calls a menu item handler by index through a table.
+#include "ui/main_window.h"
+
+#include "conversion/catalogue.h"
+#include "platform/clipboard.h"
+#include "platform/help_engine.h"
+#include "ui/about_dialog.h"
+#include "ui/caption.h"
+#include "ui/input_box.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
+
+namespace {
+
+struct Precision
+{
+    const char *caption;
+    const char *pattern;
+};
+
+constexpr std::array<Precision, 6> kPrecisions{{
+    {"Two Decimal Places", "#.##;;0"},
+    {"Three Decimal Places", "#.###;;0"},
+    {"Four Decimal Places", "#.####;;0"},
+    {"Five Decimal Places", "#.#####;;0"},
+    {"Six Decimal Places", "#.######;;0"},
+    {"Seven Decimal Places", "#.#######;;0"},
+}};
+
+} // namespace
+
+// Where a popup item or a toolbar button leads: a menu item handler and its index.
+struct frmMain::Route
+{
+    void (frmMain::*handler)(int);
+    int index;
+};
+
+const std::array<frmMain::Route, 6> frmMain::kPopRoutes{{
+    {&frmMain::mnuFileItem_Click, 0}, // Calculate
+    {&frmMain::mnuFileItem_Click, 1}, // Clear
+    {&frmMain::mnuEditItem_Click, 0}, // Paste
+    {&frmMain::mnuEditItem_Click, 1}, // Copy
+    {nullptr, 0},                     // separator
+    {&frmMain::mnuFileItem_Click, 4}, // Options
+}};
+
+const std::array<frmMain::Route, 8> frmMain::kToolbarRoutes{{
+    {&frmMain::mnuFileItem_Click, 0}, // Calculate
+    {&frmMain::mnuFileItem_Click, 1}, // Clear
+    {&frmMain::mnuHelpItem_Click, 2}, // About
+    {&frmMain::mnuFileItem_Click, 2}, // Calculator
+    {&frmMain::mnuHelpItem_Click, 0}, // Help
+    {&frmMain::mnuFileItem_Click, 6}, // Exit
+    {&frmMain::mnuEditItem_Click, 0}, // Paste
+    {&frmMain::mnuEditItem_Click, 1}, // Copy
+}};
+
+QAction *frmMain::AddItem(QMenu *menu, const QString &name, const QString &caption,
+                          const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        // A command keeps its key while its item shows disabled from the last time its menu
+        // opened: every command checks its own conditions. The stand-in key is live exactly
+        // while the item is disabled, so the two never compete.
+        auto *standIn = new QShortcut(shortcut, this);
+        standIn->setEnabled(false);
+        connect(standIn, &QShortcut::activated, action, [action] {
+            // The item's handler runs as if the item had been chosen.
+            action->setEnabled(true);
+            action->trigger();
+            action->setEnabled(false);
+        });
+        m_standIns.insert(action, standIn);
+    }
+    return action;
+}
+
+void frmMain::SetItemEnabled(QAction *action, bool enabled)
+{
+    action->setEnabled(enabled);
+    if (QShortcut *standIn = m_standIns.value(action))
+        standIn->setEnabled(!enabled);
+}
+
+void frmMain::CreateMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileItem[0] = AddItem(mnuFile, QStringLiteral("mnuFileItem0"), QStringLiteral("Ca&lculate"),
+                             QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuFileItem[1] = AddItem(mnuFile, QStringLiteral("mnuFileItem1"), QStringLiteral("&Clear"),
+                             QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuFileItem[2] = AddItem(mnuFile, QStringLiteral("mnuFileItem2"),
+                             QStringLiteral("&Windows Calculator"),
+                             QKeySequence(Qt::CTRL | Qt::Key_W));
+    mnuFileItem[3] = mnuFile->addSeparator();
+    mnuFileItem[4] = AddItem(mnuFile, QStringLiteral("mnuFileItem4"), QStringLiteral("O&ptions..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFileItem[5] = mnuFile->addSeparator();
+    mnuFileItem[6] = AddItem(mnuFile, QStringLiteral("mnuFileItem6"), QStringLiteral("E&xit"),
+                             QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditItem[0] = AddItem(mnuEdit, QStringLiteral("mnuEditItem0"), QStringLiteral("&Paste"),
+                             QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuEditItem[1] = AddItem(mnuEdit, QStringLiteral("mnuEditItem1"), QStringLiteral("C&opy"),
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuDecimal = mnuEdit->addMenu(QStringLiteral("&Precision"));
+    mnuDecimal->setObjectName(QStringLiteral("mnuDecimal"));
+    mnuEditItem[2] = mnuDecimal->menuAction();
+    mnuEditItem[2]->setObjectName(QStringLiteral("mnuEditItem2"));
+    for (size_t i = 0; i < kPrecisions.size(); ++i) {
+        mnuDecimalItem[i] = mnuDecimal->addAction(QLatin1String(kPrecisions[i].caption));
+        mnuDecimalItem[i]->setObjectName(QStringLiteral("mnuDecimalItem%1").arg(i));
+        mnuDecimalItem[i]->setCheckable(true);
+    }
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpItem[0] = AddItem(mnuHelp, QStringLiteral("mnuHelpItem0"),
+                             QStringLiteral("&Contents..."), QKeySequence(Qt::Key_F1));
+    mnuHelpItem[1] = mnuHelp->addSeparator();
+    mnuHelpItem[2] = AddItem(mnuHelp, QStringLiteral("mnuHelpItem2"), QStringLiteral("&About..."));
+
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
+    connect(mnuEdit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
+    const auto connectItems = [this](auto &items, void (frmMain::*handler)(int)) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!items[i]->isSeparator() && !items[i]->menu())
+                connect(items[i], &QAction::triggered, this, [this, handler, i] {
+                    (this->*handler)(int(i));
+                });
+        }
+    };
+    connectItems(mnuFileItem, &frmMain::mnuFileItem_Click);
+    connectItems(mnuEditItem, &frmMain::mnuEditItem_Click);
+    connectItems(mnuHelpItem, &frmMain::mnuHelpItem_Click);
+    for (size_t i = 0; i < mnuDecimalItem.size(); ++i) {
+        connect(mnuDecimalItem[i], &QAction::triggered, this, [this, i](bool checked) {
+            // Check marks are set only when the Edit menu opens; undo Qt's own toggle.
+            mnuDecimalItem[i]->setChecked(!checked);
+            mnuDecimalItem_Click(int(i));
+        });
+    }
+}
+
+void frmMain::CreatePopup()
+{
+    mnuPop = new QMenu(QStringLiteral("Popup Menu"), this);
+    mnuPop->setObjectName(QStringLiteral("mnuPop"));
+    static const char *const captions[] = {"Ca&lculate", "&Clear", "&Paste", "C&opy", nullptr,
+                                           "&Options..."};
+    for (size_t i = 0; i < mnuPopItem.size(); ++i) {
+        mnuPopItem[i] = captions[i] ? mnuPop->addAction(QString::fromLatin1(captions[i]))
+                                    : mnuPop->addSeparator();
+        mnuPopItem[i]->setObjectName(QStringLiteral("mnuPopItem%1").arg(i));
+        connect(mnuPopItem[i], &QAction::triggered, this, [this, i] { mnuPopItem_Click(int(i)); });
+    }
+    mnuPop->setDefaultAction(mnuPopItem[0]);
+    connect(mnuPop, &QMenu::aboutToShow, this, &frmMain::mnuPop_Click);
+}
+
+void frmMain::mnuFile_Click()
+{
+    SetItemEnabled(mnuFileItem[0], InputReady());
+    SetItemEnabled(mnuFileItem[1], SomethingToClear());
+}
+
+void frmMain::mnuEdit_Click()
+{
+    SetItemEnabled(mnuEditItem[0], PasteAllowed());
+    SetItemEnabled(mnuEditItem[1], !lblOutput->text().isEmpty());
+    SetPrecisionChecks();
+}
+
+void frmMain::mnuPop_Click()
+{
+    mnuPopItem[2]->setEnabled(PasteAllowed());
+    mnuPopItem[3]->setEnabled(!lblOutput->text().isEmpty());
+    mnuPopItem[0]->setEnabled(InputReady());
+    mnuPopItem[1]->setEnabled(SomethingToClear());
+}
+
+void frmMain::SetPrecisionChecks()
+{
+    for (QAction *item : mnuDecimalItem)
+        item->setChecked(false);
+    for (size_t i = 0; i < kPrecisions.size(); ++i) {
+        if (strFormat == kPrecisions[i].pattern) {
+            mnuDecimalItem[i]->setChecked(true);
+            break;
+        }
+    }
+}
+
+void frmMain::mnuFileItem_Click(int index)
+{
+    switch (index) {
+    case 0:
+        Calculate();
+        break;
+    case 1:
+        Clear();
+        break;
+    case 2:
+        StartCalculator();
+        break;
+    case 4:
+        ShowOptions();
+        break;
+    case 6:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuEditItem_Click(int index)
+{
+    switch (index) {
+    case 0:
+        Paste();
+        break;
+    case 1:
+        Copy();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuDecimalItem_Click(int index)
+{
+    if (index >= 0 && index < int(kPrecisions.size()))
+        strFormat = kPrecisions[size_t(index)].pattern;
+}
+
+void frmMain::mnuHelpItem_Click(int index)
+{
+    switch (index) {
+    case 0:
+        ShowHelpContents();
+        break;
+    case 2:
+        ShowAbout();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuPopItem_Click(int index)
+{
+    if (index < 0 || index >= int(kPopRoutes.size()) || !kPopRoutes[size_t(index)].handler)
+        return;
+    const Route &route = kPopRoutes[size_t(index)];
+    (this->*route.handler)(route.index);
+}
+
+void frmMain::cmdTBar_Click(int index)
+{
+    // The tip goes first: timer, capture, tip.
+    HideTip();
+    const Route &route = kToolbarRoutes[size_t(index)];
+    (this->*route.handler)(route.index);
+}
+
+bool frmMain::PasteAllowed() const
+{
+    return txtInput->isEnabled()
+        && conversion::IsNumeric(m_services.clipboard.text().toStdString());
+}
+
+void frmMain::Paste()
+{
+    if (!txtInput->isEnabled())
+        return;
+    const QString text = m_services.clipboard.text();
+    if (!conversion::IsNumeric(text.toStdString()))
+        return;
+    ClearFields();
+    // Pasting takes up to 20 characters; typing stays limited to 10.
+    txtInput->setLengthLimit(20);
+    txtInput->setText(text.left(txtInput->lengthLimit()));
+    txtInput->setLengthLimit(10);
+}
+
+void frmMain::Copy()
+{
+    if (!lblOutput->text().isEmpty())
+        m_services.clipboard.setText(lblOutput->text());
+}
+
+void frmMain::ShowPopup(const QPoint &globalPos)
+{
+    mnuPop->popup(globalPos);
+}
+
+void frmMain::ShowHelpContents()
+{
+    m_services.help.WinHelp(this, QStringLiteral("metrika.hlp"), HelpEngine::HELP_CONTENTS, 0);
+}
+
+void frmMain::ShowAbout()
+{
+    frmAbout about(this);
+    about.exec();
+}

@@ -1,0 +1,176 @@
+// The conversion run: the two lists, the input box, Calculate and Clear.
+#include "ui/main_window.h"
+
+#include "conversion/catalogue.h"
+#include "platform/message_box.h"
+#include "ui/caption.h"
+#include "ui/input_box.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+int selectedIndex(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void appendText(QListWidget *list, int stringNumber)
+{
+    const std::string_view text = conversion::StringText(stringNumber);
+    auto *item = new QListWidgetItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    // One text line a row, as the list's height is made for.
+    item->setSizeHint(QSize(0, list->fontMetrics().height()));
+    list->addItem(item);
+}
+
+bool isGroupCode(int code)
+{
+    for (const conversion::Group &group : conversion::Groups()) {
+        if (group.code == code)
+            return true;
+    }
+    return false;
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void frmMain::LoadGroupList()
+{
+    for (const conversion::Group &group : conversion::Groups())
+        appendText(lstGroup, group.stringNumber);
+}
+
+void frmMain::LoadTypeList(int code)
+{
+    for (const conversion::Group &group : conversion::Groups()) {
+        if (group.code != code)
+            continue;
+        for (int n = 0; n < group.typeCount; ++n)
+            appendText(lstType, code + n);
+    }
+}
+
+void frmMain::lstGroup_Click()
+{
+    txtInput->setEnabled(false);
+    {
+        // Emptying the type list is no click on it.
+        const QSignalBlocker blocker(lstType);
+        lstType->clear();
+    }
+    ClearFields();
+    SetCaption(lblInput, QString());
+    SetCaption(lblResult, QString());
+    if (const std::optional<int> code = conversion::GroupCodeAt(selectedIndex(lstGroup))) {
+        LoadTypeList(*code);
+        intGroup = qint16(*code);
+    }
+}
+
+void frmMain::lstType_Click()
+{
+    SetCaption(lblInput, QString());
+    SetCaption(lblResult, QString());
+    txtInput->setEnabled(true);
+    txtInput->clear();
+    SetCaption(lblOutput, QString());
+    if (const conversion::ConversionType *type
+        = conversion::FindType(intGroup, selectedIndex(lstType))) {
+        SetCaption(lblInput, fromView(type->sourceUnit));
+        SetCaption(lblResult, fromView(type->targetUnit));
+    }
+}
+
+bool frmMain::InputReady() const
+{
+    return conversion::IsNumeric(conversion::TrimBlanks(txtInput->text().toStdString()));
+}
+
+bool frmMain::SomethingToClear() const
+{
+    return !txtInput->text().isEmpty() || !lblOutput->text().isEmpty();
+}
+
+void frmMain::Calculate()
+{
+    if (!InputReady())
+        return;
+    const std::string text = txtInput->text().toStdString();
+    const std::optional<double> value = conversion::ToDouble(conversion::TrimBlanks(text));
+    if (!value) {
+        InputError();
+        return;
+    }
+    dblInput = *value;
+    if (!Convert(dblInput))
+        InputError();
+}
+
+bool frmMain::Convert(double x)
+{
+    if (isGroupCode(intGroup)) {
+        const int index = selectedIndex(lstType);
+        if (index == -1) {
+            NoTypeWarning();
+        } else if (const std::optional<double> result = conversion::Evaluate(intGroup, index, x)) {
+            if (!std::isfinite(*result))
+                return false;
+            dblResult = *result;
+        }
+    }
+    const std::optional<std::string> shown = conversion::FormatNumber(dblResult, strFormat);
+    if (!shown)
+        return false;
+    SetCaption(lblOutput, QString::fromStdString(*shown));
+    return true;
+}
+
+void frmMain::InputError()
+{
+    m_services.messageBox.MsgBox(this,
+                                 QStringLiteral("You have entered invalid data in the input box."
+                                                "\r\nPlease enter numbers, up to ten digits"),
+                                 MessageBox::OkOnly | MessageBox::Exclamation,
+                                 QStringLiteral("Input Error"));
+    Clear();
+}
+
+void frmMain::Clear()
+{
+    if (SomethingToClear())
+        ClearFields();
+}
+
+void frmMain::ClearFields()
+{
+    txtInput->clear();
+    SetCaption(lblOutput, QString());
+    if (txtInput->isEnabled())
+        txtInput->setFocus();
+}
+
+void frmMain::NoTypeWarning()
+{
+    m_services.messageBox.MsgBox(
+        this, QStringLiteral("Please select a conversion type from the Conversion Type list box"),
+        MessageBox::OkOnly | MessageBox::Exclamation, QStringLiteral("No Conversion Type"));
+    lstType->setFocus();
+}
+
+void frmMain::SelectAllText(QLineEdit *control)
+{
+    control->setSelection(0, int(control->text().size()));
+}

@@ -1,0 +1,104 @@
+// The toolbar's delayed tips, and the mouse events of the window's surface: the popup trigger
+// and the moves that hide a tip.
+//
+// The tip's state lives in the controls: hidden (tip invisible, Timer3 off, no capture), armed
+// (placed and captioned but invisible, Timer3 on, the button under the mouse holds the capture)
+// and shown (visible, Timer3 off, capture held). While a button holds the capture it sees the
+// moves that leave it, and those hide the tip.
+#include "ui/main_window.h"
+
+#include "platform/mouse_capture.h"
+#include "settings/app_settings.h"
+#include "ui/input_box.h"
+#include "ui/panel3d.h"
+#include "ui/twips.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+constexpr int kTipPadding = 4;
+}
+
+void frmMain::cmdTBar_MouseMove(int index, int x, int y)
+{
+    if (!m_settings.blnToolTips)
+        return;
+    QToolButton *button = cmdTBar[size_t(index)];
+    const int width = Twips(button->width());
+    const int height = Twips(button->height());
+    if (x > width || x < 0 || y > height || y < 0) {
+        HideTip();
+        return;
+    }
+    if (ToolTip->isVisible())
+        return;
+    // Enabling a running timer does not restart it: the tip shows 500 ms after the mouse came
+    // onto the button, however it moves meanwhile.
+    if (!Timer3->isActive())
+        Timer3->start();
+    m_services.capture.SetCapture(button);
+    const int left = Twips(button->x()) + 100;
+    const int top = Twips(button->y()) + (m_settings.intTBPosition == 1 ? 700 : 2900);
+    ToolTip->move(Px(left), Px(top));
+    ToolTip->setCaption(button->property("Tag").toString());
+    ToolTip->resize(ToolTip->captionWidth() + kTipPadding, ToolTip->height());
+}
+
+void frmMain::Timer3_Timer()
+{
+    ToolTip->raise();
+    ToolTip->show();
+    Timer3->stop();
+}
+
+void frmMain::HideTip()
+{
+    Timer3->stop();
+    m_services.capture.ReleaseCapture();
+    ToolTip->hide();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint pos = mouse->position().toPoint();
+        for (size_t i = 0; i < cmdTBar.size(); ++i) {
+            if (watched == cmdTBar[i]) {
+                cmdTBar_MouseMove(int(i), Twips(pos.x()), Twips(pos.y()));
+                return false;
+            }
+        }
+        // The window's own surface, the lists and the toolbar's free area hide the tip.
+        const bool surface = (watched == m_client || watched == pnlTBar)
+            && !static_cast<QWidget *>(watched)->childAt(pos);
+        if (surface || watched == lstGroup->viewport() || watched == lstType->viewport())
+            ToolTip->hide();
+        return false;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool surface = (watched == m_client || watched == pnlTBar)
+            && !static_cast<QWidget *>(watched)->childAt(mouse->position().toPoint());
+        if (surface && mouse->button() == Qt::RightButton) {
+            ShowPopup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (watched == txtInput) {
+            SelectAllText(txtInput);
+            // A click that brings the focus places the cursor after this; select again then.
+            if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, txtInput, [this] { SelectAllText(txtInput); });
+        }
+        return false;
+    default:
+        return false;
+    }
+}

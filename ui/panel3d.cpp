@@ -1,0 +1,69 @@
+#include "ui/panel3d.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+namespace {
+constexpr int kBevel = 1;
+constexpr int kMargin = 3;
+} // namespace
+
+Panel3D::Panel3D(QWidget *parent, Bevel bevel)
+    : QFrame(parent)
+    , m_bevel(bevel)
+{
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel3D::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setAccessibleName(caption.trimmed());
+    update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Panel3D::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Panel3D::setBackground(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+int Panel3D::captionWidth() const
+{
+    return fontMetrics().horizontalAdvance(m_caption) + 2 * (kBevel + kMargin);
+}
+
+void Panel3D::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, palette().window());
+
+    const QColor light = m_bevel == Bevel::Raised ? QColor(Qt::white) : QColor(128, 128, 128);
+    const QColor dark = m_bevel == Bevel::Raised ? QColor(128, 128, 128) : QColor(Qt::white);
+    painter.setPen(light);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(dark);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+
+    if (m_caption.isEmpty())
+        return;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const QRect text = r.adjusted(kBevel + kMargin, kBevel, -(kBevel + kMargin), -kBevel);
+    painter.drawText(text, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_caption);
+}

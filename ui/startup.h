@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+struct AppSettings;
+class SingleInstance;
+class frmMain;
+struct Services;
+
+// The program's start: one instance a user. A later start says so, asks the running instance to
+// bring its window to the front and ends (nullptr); the first makes the program's folder the
+// current directory and shows the main window.
+std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings,
+                                 Services &services);
