@@ -121,6 +121,8 @@ void frmMain::CreateControls()
     lstType->setAccessibleDescription(QStringLiteral("Conversion type"));
     lstGroup = makeList(m_client, "lstGroup", TwipsRect(3000, 900, 4005, 1035));
     lstGroup->setAccessibleDescription(QStringLiteral("Conversion group"));
+    lstType->viewport()->installEventFilter(this);
+    lstGroup->viewport()->installEventFilter(this);
 
     txtInput = new InputBox(m_client);
     txtInput->setObjectName(QStringLiteral("txtInput"));

@@ -1,0 +1,169 @@
+#include "conversion/catalogue.h"
+
+#include <array>
+#include <cstddef>
+
+namespace conversion {
+
+namespace {
+
+constexpr std::array groups {
+    Group {90, 100, 12},
+    Group {91, 200, 12},
+    Group {92, 300, 7},
+    Group {93, 400, 13},
+    Group {94, 500, 2},
+};
+
+constexpr ConversionType byFactor(
+    int code, int index, std::string_view source, std::string_view target, double factor)
+{
+    return {code, index, source, target, Rule::Factor, factor};
+}
+
+// The factors are the rounded ones users have always got; results must match those, so they
+// are not to be "improved" to exact values, nor derived from one another.
+constexpr std::array types {
+    byFactor(100, 0, "Sq. Millimeters", "Sq. Inches", 0.00155),
+    byFactor(100, 1, "Sq. Inches", "Sq. Millimeters", 645.2),
+    byFactor(100, 2, "Sq. Inches", "Sq. Centimeters", 6.452),
+    byFactor(100, 3, "Sq. Inches", "Sq. Meters", 0.0006452),
+    byFactor(100, 4, "Sq. Feet", "Sq. Centimeters", 929),
+    byFactor(100, 5, "Sq. Feet", "Sq. Meters", 0.0929),
+    byFactor(100, 6, "Sq. Miles", "Sq. Kilometers", 2.59),
+    byFactor(100, 7, "Sq. Kilometers", "Sq. Miles", 0.3861),
+    byFactor(100, 8, "Sq. Centimeters", "Sq. Inches", 0.155),
+    byFactor(100, 9, "Sq. Centimeters", "Sq. Feet", 0.001076),
+    byFactor(100, 10, "Sq. Meters", "Sq. Inches", 1550),
+    byFactor(100, 11, "Sq. Meters", "Sq. Feet", 10.76),
+
+    byFactor(200, 0, "Feet", "Meters", 0.3048),
+    byFactor(200, 1, "Feet", "Centimeters", 30.48),
+    byFactor(200, 2, "Meters", "Feet", 3.281),
+    byFactor(200, 3, "Meters", "Inches", 39.37),
+    byFactor(200, 4, "Inches", "Millimeters", 25.4),
+    byFactor(200, 5, "Inches", "Centimeters", 2.54),
+    byFactor(200, 6, "Inches", "Meters", 0.0254),
+    byFactor(200, 7, "Centimeters", "Feet", 0.03281),
+    byFactor(200, 8, "Centimeters", "Inches", 0.3937),
+    byFactor(200, 9, "Millimeters", "Inches", 0.03937),
+    byFactor(200, 10, "Miles", "Kilometers", 1.609),
+    byFactor(200, 11, "Kilometers", "Miles", 0.6214),
+
+    byFactor(300, 0, "Grams", "Ounces", 0.0321507),
+    byFactor(300, 1, "Ounces", "Grams", 31.1035),
+    byFactor(300, 2, "Kilograms", "Tons", 0.001102),
+    byFactor(300, 3, "Kilograms", "Ounces", 32.15),
+    byFactor(300, 4, "Tons", "Metric Tons", 0.9072),
+    byFactor(300, 5, "Tons", "Kilograms", 907.2),
+    byFactor(300, 6, "Metric Tons", "Tons", 1.102),
+
+    byFactor(400, 0, "Cu. Centimeters", "Cu. Inches", 0.06102),
+    byFactor(400, 1, "Cu. Inches", "Cu. Centimeters", 16.39),
+    byFactor(400, 2, "Cu. Inches", "Cu. Feet", 0.0005787),
+    byFactor(400, 3, "Cu. Feet", "Cu. Meters", 0.02832),
+    byFactor(400, 4, "Cu. Meters", "Cu. Feet", 35.31),
+    byFactor(400, 5, "Pints", "Liters", 0.5506),
+    byFactor(400, 6, "Gallons", "Liters", 3.785),
+    byFactor(400, 7, "Quarts", "Liters", 0.9464),
+    byFactor(400, 8, "Liters", "Quarts", 1.057),
+    byFactor(400, 9, "Liters", "Gallons", 0.2642),
+    byFactor(400, 10, "Liters", "Pints", 1.816),
+    byFactor(400, 11, "Liters", "Cu. Inches", 61.02),
+    byFactor(400, 12, "Cu. Inches", "Liters", 0.01639),
+
+    ConversionType {500, 0, "Centigrade", "Fahrenheit", Rule::CentigradeToFahrenheit, 0.0},
+    ConversionType {500, 1, "Fahrenheit", "Centigrade", Rule::FahrenheitToCentigrade, 0.0},
+};
+
+// FindType indexes the rows as the groups laid end to end; check at compile time that the two
+// tables agree, so a row added to one and not the other cannot slip through.
+constexpr bool rowsFollowGroups()
+{
+    std::size_t row = 0;
+    for (const Group &group : groups) {
+        for (int index = 0; index < group.typeCount; ++index, ++row) {
+            if (row >= types.size() || types[row].code != group.code || types[row].index != index)
+                return false;
+        }
+    }
+    return row == types.size();
+}
+static_assert(rowsFollowGroups(), "the type rows must follow the group table");
+
+// Group codes are the hundreds, 100 for the first group; FindType relies on it to go straight
+// to a group without a search.
+constexpr bool codesAreHundreds()
+{
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].code != 100 * static_cast<int>(i + 1))
+            return false;
+    }
+    return true;
+}
+static_assert(codesAreHundreds(), "group codes must be 100, 200, ... in list order");
+
+constexpr std::array<std::size_t, groups.size()> firstRows = [] {
+    std::array<std::size_t, groups.size()> rows {};
+    std::size_t row = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        rows[i] = row;
+        row += static_cast<std::size_t>(groups[i].typeCount);
+    }
+    return rows;
+}();
+
+} // namespace
+
+std::span<const Group> Groups()
+{
+    return groups;
+}
+
+std::optional<int> GroupCodeAt(int position)
+{
+    if (position < 0 || position >= static_cast<int>(groups.size()))
+        return std::nullopt;
+    return groups[static_cast<std::size_t>(position)].code;
+}
+
+const ConversionType *FindType(int code, int index)
+{
+    if (code % 100 != 0 || code < 100 || code > 100 * static_cast<int>(groups.size()))
+        return nullptr;
+    const auto group = static_cast<std::size_t>(code / 100 - 1);
+    if (index < 0 || index >= groups[group].typeCount)
+        return nullptr;
+    return &types[firstRows[group] + static_cast<std::size_t>(index)];
+}
+
+std::optional<double> Evaluate(int code, int index, double x)
+{
+    const ConversionType *type = FindType(code, index);
+    if (!type)
+        return std::nullopt;
+    return Apply(*type, x);
+}
+
+double Apply(const ConversionType &type, double x)
+{
+    // The temperature formulas round in this order: quotient first, then the product, then the
+    // offset. The target is built with -ffp-contract=off so no fused multiply-add merges steps.
+    switch (type.rule) {
+    case Rule::CentigradeToFahrenheit: {
+        const double ratio = 9.0 / 5.0;
+        const double scaled = x * ratio;
+        return scaled + 32.0;
+    }
+    case Rule::FahrenheitToCentigrade: {
+        const double shifted = x - 32.0;
+        const double ratio = 5.0 / 9.0;
+        return shifted * ratio;
+    }
+    case Rule::Factor:
+        break;
+    }
+    return x * type.factor;
+}
+
+} // namespace conversion

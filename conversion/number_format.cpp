@@ -1,0 +1,280 @@
+#include "conversion/number_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+namespace conversion {
+
+namespace {
+
+struct NumberSection
+{
+    std::int64_t minIntegerDigits;
+    std::int64_t minDecimals;
+    std::int64_t maxDecimals;
+    bool point;
+};
+
+struct Pattern
+{
+    NumberSection positive;
+    NumberSection negative;
+    bool hasNegative; // a negative section of its own, not the minus and the positive one
+    bool hasZero;
+    std::string_view zero;
+};
+
+// Reads a section up to the next ';' or the end and returns where it stopped; nullptr for a
+// character outside the section grammar, a second point, or a section without placeholders
+// that is not empty.
+const char *parseNumberSection(const char *p, const char *end, NumberSection &section)
+{
+    const char *const start = p;
+    std::int64_t integerPlaceholders = 0;
+    std::int64_t firstIntegerZero = -1;
+    std::int64_t decimals = 0;
+    std::int64_t minDecimals = 0;
+    bool point = false;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (c == '#' || c == '0') {
+            decimals += point;
+            integerPlaceholders += !point;
+            if (c == '0') {
+                if (point)
+                    minDecimals = decimals;
+                else if (firstIntegerZero < 0)
+                    firstIntegerZero = integerPlaceholders - 1;
+            }
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (c == ';') {
+            break;
+        } else {
+            return nullptr;
+        }
+    }
+    if (integerPlaceholders + decimals == 0 && p != start)
+        return nullptr;
+    section.minIntegerDigits = firstIntegerZero < 0 ? 0 : integerPlaceholders - firstIntegerZero;
+    section.minDecimals = minDecimals;
+    section.maxDecimals = decimals;
+    section.point = point;
+    return p;
+}
+
+bool parsePattern(std::string_view text, Pattern &pattern)
+{
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const char *const positiveEnd = parseNumberSection(p, end, pattern.positive);
+    if (!positiveEnd || positiveEnd == p)
+        return false;
+    pattern.hasNegative = false;
+    pattern.hasZero = false;
+    p = positiveEnd;
+    if (p == end)
+        return true;
+
+    ++p;
+    const char *const negativeEnd = parseNumberSection(p, end, pattern.negative);
+    if (!negativeEnd)
+        return false;
+    pattern.hasNegative = negativeEnd != p;
+    p = negativeEnd;
+    if (p == end)
+        return true;
+
+    ++p;
+    pattern.zero = {p, static_cast<std::size_t>(end - p)};
+    pattern.hasZero = !pattern.zero.empty();
+    return pattern.zero.find(';') == std::string_view::npos;
+}
+
+// A non-negative value as decimal digits d1 d2 ... dn (no trailing zeros) with the point after
+// `point` digits: 0.d1d2...dn * 10^point. No digits at all means zero.
+struct Decimal
+{
+    char digits[24];
+    std::int64_t count;
+    std::int64_t point;
+};
+
+void shortestDecimal(double magnitude, Decimal &decimal)
+{
+    decimal.count = 0;
+    decimal.point = 0;
+    if (magnitude == 0.0)
+        return;
+
+    // The shortest form that reads back as the same double, "d.ddde+XX" at most 24 characters.
+    char text[32];
+    const auto written
+        = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    const char *p = text;
+    const char *const end = written.ptr;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            decimal.digits[decimal.count++] = *p;
+    }
+    ++p; // 'e'
+    const bool negativeExponent = *p == '-';
+    ++p; // the exponent's sign, always written
+    std::int64_t exponent = 0;
+    for (; p != end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    decimal.point = (negativeExponent ? -exponent : exponent) + 1;
+}
+
+void roundToDecimals(Decimal &decimal, std::int64_t decimals)
+{
+    const std::int64_t kept = decimal.point + decimals;
+    if (kept >= decimal.count)
+        return;
+    if (kept < 0) {
+        decimal.count = 0;
+        return;
+    }
+    const bool up = decimal.digits[kept] >= '5';
+    decimal.count = kept;
+    if (up) {
+        std::int64_t i = kept - 1;
+        while (i >= 0 && decimal.digits[i] == '9')
+            --i;
+        if (i >= 0) {
+            ++decimal.digits[i];
+            decimal.count = i + 1;
+        } else {
+            // All nines (or nothing kept): the carry reaches a new leading digit.
+            decimal.digits[0] = '1';
+            decimal.count = 1;
+            ++decimal.point;
+        }
+        return;
+    }
+    while (decimal.count > 0 && decimal.digits[decimal.count - 1] == '0')
+        --decimal.count;
+}
+
+// The same digits as shortestDecimal and roundToDecimals, straight from the binary value, for
+// the usual case where that cannot make a difference. Rounding the shortest form and rounding
+// the double itself differ only when a rounding boundary (a half at the last kept decimal) lies
+// within half a unit in the last place of the value; the scaled value y = magnitude * 10^decimals
+// is exact to a relative 2^-53, so anything further than y * 2^-50 from the half is safe. False,
+// and nothing decided, when the value is too large, asks for too many decimals or is too close.
+bool roundQuickly(double magnitude, std::int64_t decimals, Decimal &decimal)
+{
+    constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals >= static_cast<std::int64_t>(std::size(powersOfTen)))
+        return false;
+    const double scaled = magnitude * powersOfTen[decimals];
+    if (!(scaled < 0x1p52))
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-50)
+        return false;
+
+    const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    decimal.count = 0;
+    decimal.point = 0;
+    if (rounded == 0)
+        return true;
+    const auto written
+        = std::to_chars(decimal.digits, decimal.digits + sizeof decimal.digits, rounded);
+    decimal.count = written.ptr - decimal.digits;
+    decimal.point = decimal.count - decimals;
+    while (decimal.digits[decimal.count - 1] == '0')
+        --decimal.count;
+    return true;
+}
+
+struct Layout
+{
+    std::int64_t integerDigits; // digits of the value before the point
+    std::int64_t integerWidth; // with the leading zeros the section asks for
+    std::int64_t decimals;
+    std::int64_t length;
+};
+
+Layout layOut(const Decimal &decimal, const NumberSection &section, bool minus)
+{
+    Layout layout;
+    layout.integerDigits = std::max<std::int64_t>(decimal.point, 0);
+    layout.integerWidth = std::max(layout.integerDigits, section.minIntegerDigits);
+    layout.decimals
+        = std::max(std::max<std::int64_t>(decimal.count - decimal.point, 0), section.minDecimals);
+    layout.length
+        = (minus ? 1 : 0) + layout.integerWidth + (section.point ? 1 : 0) + layout.decimals;
+    return layout;
+}
+
+// Writes all layout.length characters: the buffer it gets may hold anything.
+void fill(
+    char *p, const Decimal &decimal, const NumberSection &section, const Layout &layout, bool minus)
+{
+    if (minus)
+        *p++ = '-';
+    for (std::int64_t i = layout.integerDigits; i < layout.integerWidth; ++i)
+        *p++ = '0';
+    for (std::int64_t i = 0; i < layout.integerDigits; ++i)
+        *p++ = i < decimal.count ? decimal.digits[i] : '0';
+    if (section.point)
+        *p++ = '.';
+    for (std::int64_t i = 0; i < layout.decimals; ++i) {
+        const std::int64_t digit = decimal.point + i;
+        *p++ = digit >= 0 && digit < decimal.count ? decimal.digits[digit] : '0';
+    }
+}
+
+std::optional<std::string> write(const Decimal &decimal, const NumberSection &section, bool minus)
+{
+    const Layout layout = layOut(decimal, section, minus);
+    // Short results are put together on the stack and copied once into the string, which holds
+    // them in its own buffer; only the rare long ones (huge values) are written in place.
+    constexpr std::int64_t stackSize = 64;
+    if (layout.length <= stackSize) {
+        char buffer[stackSize];
+        fill(buffer, decimal, section, layout, minus);
+        return std::optional<std::string>(
+            std::in_place, buffer, static_cast<std::size_t>(layout.length));
+    }
+    std::optional<std::string> out(std::in_place, static_cast<std::size_t>(layout.length), '0');
+    fill(out->data(), decimal, section, layout, minus);
+    return out;
+}
+
+} // namespace
+
+std::optional<std::string> FormatNumber(double value, std::string_view pattern)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    Pattern parsed;
+    if (!parsePattern(pattern, parsed))
+        return std::nullopt;
+
+    const bool negative = std::signbit(value);
+    const bool ownNegativeSection = negative && parsed.hasNegative;
+    const NumberSection &section = ownNegativeSection ? parsed.negative : parsed.positive;
+
+    Decimal decimal;
+    if (!roundQuickly(std::fabs(value), section.maxDecimals, decimal)) {
+        shortestDecimal(std::fabs(value), decimal);
+        roundToDecimals(decimal, section.maxDecimals);
+    }
+    if (decimal.count == 0) {
+        if (parsed.hasZero)
+            return std::optional<std::string>(std::in_place, parsed.zero);
+        decimal.point = 0;
+        return write(decimal, parsed.positive, false);
+    }
+    return write(decimal, section, negative && !ownNegativeSection);
+}
+
+} // namespace conversion

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace conversion {
+
+// What the user may type as a number, whatever the locale:
+//   [blanks] [+|-] digits [. digits] [(e|E) [+|-] digits] [blanks]
+// with at least one mantissa digit (".5" and "5." are numbers), ASCII digits only, blanks being
+// space and tab. The numeric test and the conversion share one scanner so that they can never
+// disagree about a text.
+
+// Removes leading and trailing blanks (space, tab).
+std::string_view TrimBlanks(std::string_view text);
+
+// True when the text is a number by the grammar above. Does not look at magnitude: "1e400" is
+// numeric, it just cannot be converted.
+bool IsNumeric(std::string_view text);
+
+enum class ParseError { NotANumber, OutOfRange };
+
+struct ParseResult
+{
+    std::optional<double> value;
+    ParseError error = ParseError::NotANumber; // why value is empty; meaningless when it is not
+};
+
+// The text's value. OutOfRange only when the magnitude exceeds what a double holds; a value too
+// small for one becomes zero (or the nearest denormal) with its sign kept.
+ParseResult ParseNumber(std::string_view text);
+
+// ParseNumber's value alone: nullopt for a text that is not numeric or overflows.
+std::optional<double> ToDouble(std::string_view text);
+
+} // namespace conversion

@@ -1,0 +1,178 @@
+#include "suites.h"
+
+#include "calculator/browse.h"
+#include "platform/file_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+void MakeFile(const QString &path, bool executable)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable)
+        permissions |= QFile::ExeOwner;
+    QVERIFY(file.setPermissions(permissions));
+}
+
+// A folder with one file of each kind the dialog must tell apart.
+void MakeFolder(const QTemporaryDir &dir)
+{
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    MakeFile(dir.filePath(QStringLiteral("program")), true);
+    MakeFile(dir.filePath(QStringLiteral("setup.exe")), false);
+    MakeFile(dir.filePath(QStringLiteral("OLD.EXE")), false);
+    MakeFile(dir.filePath(QStringLiteral("notes.txt")), false);
+    MakeFile(dir.filePath(QStringLiteral("sub/inner.exe")), false);
+}
+
+// The names the dialog's file list shows for the folder it is in.
+QStringList Listed(QFileDialog &dialog)
+{
+    auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    if (!view || !view->model())
+        return {};
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+// Runs act on the file dialog once its own event loop has shown it.
+void WhenDialogShows(const std::function<void(QFileDialog *)> &act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (dialog && dialog->isVisible()) {
+                timer->deleteLater();
+                timer->stop();
+                act(dialog);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class FileDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsFoldersProgramsAndExeFiles();
+    void anotherFilterEntryListsItsOwnFiles();
+    void currentDirectoryStaysWhereItWas_data();
+    void currentDirectoryStaysWhereItWas();
+};
+
+void FileDialogTest::listsFoldersProgramsAndExeFiles()
+{
+    QTemporaryDir dir;
+    MakeFolder(dir);
+
+    QFileDialog dialog;
+    QtFileDialog::Prepare(dialog, QStringLiteral("Calculator Application"), kExecutablesFilter,
+                          6156);
+    dialog.setDirectory(dir.path());
+    dialog.show();
+
+    QTRY_COMPARE(Listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Calculator Application"));
+    QCOMPARE(dialog.nameFilters(), QStringList{"Executables (*.exe)"});
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText(),
+             QStringLiteral("Executables (*.exe)"));
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+    QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+
+    // Into a folder and back, as the user moves.
+    dialog.setDirectory(dir.filePath(QStringLiteral("sub")));
+    QTRY_COMPARE(Listed(dialog), QStringList{"inner.exe"});
+    dialog.setDirectory(dir.path());
+    QTRY_COMPARE(Listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
+}
+
+void FileDialogTest::anotherFilterEntryListsItsOwnFiles()
+{
+    QTemporaryDir dir;
+    MakeFolder(dir);
+
+    QFileDialog dialog;
+    QtFileDialog::Prepare(dialog, QStringLiteral("Find"),
+                          QStringLiteral("Executables (*.exe)|*.exe|Notes|*.txt;*.md|"), 6156);
+    dialog.setDirectory(dir.path());
+    dialog.show();
+    QTRY_COMPARE(Listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
+
+    // Picked as the user picks it: the dialog first sets its own name filters, then says so.
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QStringLiteral("Notes"));
+    QTRY_COMPARE(Listed(dialog), (QStringList{"notes.txt", "program", "sub"}));
+}
+
+void FileDialogTest::currentDirectoryStaysWhereItWas_data()
+{
+    QTest::addColumn<bool>("pick");
+    QTest::newRow("a pick in another folder") << true;
+    QTest::newRow("cancelled in another folder") << false;
+}
+
+void FileDialogTest::currentDirectoryStaysWhereItWas()
+{
+    QFETCH(bool, pick);
+
+    QTemporaryDir dir;
+    MakeFolder(dir);
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const QString target = dir.filePath(QStringLiteral("program"));
+
+    WhenDialogShows([&](QFileDialog *dialog) {
+        dialog->setDirectory(dir.filePath(QStringLiteral("sub")));
+        dialog->setDirectory(dir.path());
+        if (pick) {
+            dialog->selectFile(target);
+            static_cast<QDialog *>(dialog)->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    QtFileDialog adapter;
+    CommonDialog cdlPath{QStringLiteral("Calculator Application"), kExecutablesFilter};
+    const QString chosen = BrowseForApplication(cdlPath, adapter, nullptr);
+
+    const QString after = QDir::currentPath();
+    QDir::setCurrent(before);
+    QCOMPARE(chosen, pick ? target : QString());
+    QCOMPARE(after, QDir(elsewhere.path()).canonicalPath());
+}
+
+int RunFileDialogTests(int argc, char **argv)
+{
+    FileDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "file_dialog_test.moc"

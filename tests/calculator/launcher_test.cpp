@@ -1,0 +1,269 @@
+#include "suites.h"
+
+#include "calculator/launcher.h"
+#include "fakes.h"
+#include "settings/app_settings.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kNotFoundText = QStringLiteral(
+    "Mensura cannot find the Calculator Application.\r\nPress OK to find the Application.");
+
+// The calculator command on fake desktop services.
+struct Launch
+{
+    FakeDesktop desktop;
+    AppSettings settings = AppSettings::Defaults();
+    CommonDialog cdlMain{QStringLiteral("Find Application"), kExecutablesFilter};
+
+    void run(ProcessServices *process = nullptr)
+    {
+        StartCalculator(settings, desktop.profile, process ? *process : desktop.process,
+                        desktop.messageBox, desktop.fileDialog, cdlMain, nullptr);
+    }
+};
+
+// Notes what the layout entry holds at the moment the system calculator starts.
+class LayoutWitness final : public ProcessServices
+{
+public:
+    explicit LayoutWitness(FakeSystemProfile &profile) : m_profile(profile) {}
+
+    std::optional<qint64> Shell(const QString &) override { return 1; }
+    std::optional<qint64> ShellSystemCalculator(const QString &layout) override
+    {
+        seen << m_profile.entries.value(QStringLiteral("SciCalc/layout")) + u'/' + layout;
+        return 1;
+    }
+    void AppActivate(qint64) override {}
+
+    QStringList seen; // "entry/layout asked for"
+
+private:
+    FakeSystemProfile &m_profile;
+};
+
+class ThrowingFileDialog final : public FileDialog
+{
+public:
+    QString GetOpenFileName(QWidget *, const QString &, const QString &, int) override
+    {
+        throw std::runtime_error("no dialog");
+    }
+};
+
+} // namespace
+
+class LauncherTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void successfulStart_data();
+    void successfulStart();
+    void layoutIsWrittenBeforeEachStart();
+    void failedStart_data();
+    void failedStart();
+    void aPickedPathDoesNotTurnOffTheSystemCalculator();
+    void browseShowsTheDialogWithTheOpenFlags_data();
+    void browseShowsTheDialogWithTheOpenFlags();
+    void browseYieldsEmptyTextWhenTheDialogFails();
+};
+
+void LauncherTest::successfulStart_data()
+{
+    QTest::addColumn<bool>("useWinCalc");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("profileWrites");
+    QTest::addColumn<QStringList>("started");
+    QTest::addColumn<bool>("activated");
+
+    QTest::newRow("system calculator, scientific")
+        << true << 0 << QStringList{"SciCalc/layout=0"} << QStringList{"system:0"} << true;
+    QTest::newRow("system calculator, standard")
+        << true << 1 << QStringList{"SciCalc/layout=1"} << QStringList{"system:1"} << true;
+    QTest::newRow("user program") << false << 0 << QStringList{} << QStringList{"/opt/my calc"}
+                                  << false;
+}
+
+void LauncherTest::successfulStart()
+{
+    QFETCH(bool, useWinCalc);
+    QFETCH(int, style);
+    QFETCH(QStringList, profileWrites);
+    QFETCH(QStringList, started);
+    QFETCH(bool, activated);
+
+    Launch l;
+    l.settings.blnUseWinCalc = useWinCalc;
+    l.settings.intCalcStyle = qint16(style);
+    l.settings.strAppPath = QStringLiteral("/opt/my calc");
+    l.desktop.process.startable << QStringLiteral("/opt/my calc");
+    const AppSettings before = l.settings;
+
+    l.run();
+
+    QCOMPARE(l.desktop.profile.writes, profileWrites);
+    QCOMPARE(l.desktop.process.started, started);
+    // The task that the start returned, and only on the system calculator's branch.
+    QCOMPARE(l.desktop.process.activated,
+             activated ? std::vector<qint64>{4242} : std::vector<qint64>{});
+    QVERIFY(l.desktop.messageBox.shown.empty());
+    QVERIFY(l.desktop.fileDialog.shown.empty());
+    QVERIFY(l.settings == before);
+}
+
+void LauncherTest::layoutIsWrittenBeforeEachStart()
+{
+    Launch l;
+    LayoutWitness witness(l.desktop.profile);
+    l.settings.intCalcStyle = 0;
+    l.run(&witness);
+    l.settings.intCalcStyle = 1;
+    l.run(&witness);
+    l.run(&witness);
+    QCOMPARE(witness.seen, (QStringList{"0/0", "1/1", "1/1"}));
+}
+
+void LauncherTest::failedStart_data()
+{
+    QTest::addColumn<bool>("useWinCalc");
+    QTest::addColumn<QString>("appPath");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QStringList>("profileWrites");
+    QTest::addColumn<bool>("dialogShown");
+    QTest::addColumn<QString>("appPathAfter");
+
+    const int ok = MessageBox::Ok;
+    const int cancel = MessageBox::Cancel;
+    const QStringList layout1{"SciCalc/layout=1"};
+    QTest::newRow("no system calculator, Cancel")
+        << true << "calc.exe" << cancel << "/picked" << layout1 << false << "calc.exe";
+    QTest::newRow("no system calculator, OK and a pick")
+        << true << "calc.exe" << ok << "/usr/bin/kcalc" << layout1 << true << "/usr/bin/kcalc";
+    QTest::newRow("no system calculator, OK and no pick")
+        << true << "calc.exe" << ok << "" << layout1 << true << "calc.exe";
+    QTest::newRow("empty user path, OK and a pick")
+        << false << "" << ok << "/usr/bin/kcalc" << QStringList{} << true << "/usr/bin/kcalc";
+    QTest::newRow("wrong user path, Cancel")
+        << false << "/no/such/calc" << cancel << "/picked" << QStringList{} << false
+        << "/no/such/calc";
+    QTest::newRow("wrong user path, OK and no pick")
+        << false << "/no/such/calc" << ok << "" << QStringList{} << true << "/no/such/calc";
+}
+
+void LauncherTest::failedStart()
+{
+    QFETCH(bool, useWinCalc);
+    QFETCH(QString, appPath);
+    QFETCH(int, answer);
+    QFETCH(QString, picked);
+    QFETCH(QStringList, profileWrites);
+    QFETCH(bool, dialogShown);
+    QFETCH(QString, appPathAfter);
+
+    Launch l;
+    l.settings.blnUseWinCalc = useWinCalc;
+    l.settings.strAppPath = appPath;
+    l.desktop.process.systemCalculator = false;
+    l.desktop.messageBox.answers = {answer};
+    l.desktop.fileDialog.answer = picked;
+    AppSettings expected = l.settings;
+    expected.strAppPath = appPathAfter;
+
+    l.run();
+
+    QCOMPARE(l.desktop.messageBox.shown.size(), size_t(1));
+    QCOMPARE(l.desktop.messageBox.shown[0].text, kNotFoundText);
+    QCOMPARE(l.desktop.messageBox.shown[0].style, 17);
+    QCOMPARE(l.desktop.messageBox.shown[0].title, QStringLiteral("Cannot find Calculator"));
+    // The layout entry was written before the failed start and stays written.
+    QCOMPARE(l.desktop.profile.writes, profileWrites);
+    QCOMPARE(l.desktop.fileDialog.shown.size(), size_t(dialogShown ? 1 : 0));
+    if (dialogShown) {
+        QCOMPARE(l.desktop.fileDialog.shown[0].title, QStringLiteral("Find Application"));
+        QCOMPARE(l.desktop.fileDialog.shown[0].filter, kExecutablesFilter);
+    }
+    // One try, and nothing started after a pick.
+    QCOMPARE(l.desktop.process.started.size(), 1);
+    QVERIFY(l.desktop.process.activated.empty());
+    QVERIFY(l.settings == expected);
+}
+
+void LauncherTest::aPickedPathDoesNotTurnOffTheSystemCalculator()
+{
+    Launch l;
+    l.desktop.process.systemCalculator = false;
+    l.desktop.fileDialog.answer = QStringLiteral("/usr/bin/kcalc");
+    l.desktop.process.startable << l.desktop.fileDialog.answer;
+    l.run();
+    l.run();
+    QCOMPARE(l.settings.strAppPath, QStringLiteral("/usr/bin/kcalc"));
+    QVERIFY(l.settings.blnUseWinCalc);
+    QCOMPARE(l.desktop.process.started, (QStringList{"system:1", "system:1"}));
+    QCOMPARE(l.desktop.messageBox.shown.size(), size_t(2));
+}
+
+void LauncherTest::browseShowsTheDialogWithTheOpenFlags_data()
+{
+    QTest::addColumn<int>("flagsBefore");
+    QTest::addColumn<QString>("fileNameBefore");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("a pick") << 0 << "" << "/usr/bin/kcalc";
+    QTest::newRow("cancelled") << 0 << "" << "";
+    QTest::newRow("cancelled, after an earlier pick") << 0xffff << "/usr/bin/xcalc" << "";
+    QTest::newRow("a path with blanks") << 2 << "" << "/opt/a b/c d";
+}
+
+void LauncherTest::browseShowsTheDialogWithTheOpenFlags()
+{
+    QFETCH(int, flagsBefore);
+    QFETCH(QString, fileNameBefore);
+    QFETCH(QString, answer);
+
+    FakeFileDialog dialog;
+    dialog.answer = answer;
+    CommonDialog record{QStringLiteral("A title"), QStringLiteral("Programs|*.bin;*.exe|")};
+    record.Flags = flagsBefore;
+    record.FileName = fileNameBefore;
+
+    QCOMPARE(BrowseForApplication(record, dialog, nullptr), answer);
+
+    QCOMPARE(dialog.shown.size(), size_t(1));
+    QCOMPARE(dialog.shown[0].title, QStringLiteral("A title"));
+    QCOMPARE(dialog.shown[0].filter, QStringLiteral("Programs|*.bin;*.exe|"));
+    QCOMPARE(dialog.shown[0].flags, 6156);
+    QCOMPARE(record.Flags, 6156);
+    QCOMPARE(record.FileName, answer);
+}
+
+void LauncherTest::browseYieldsEmptyTextWhenTheDialogFails()
+{
+    ThrowingFileDialog dialog;
+    CommonDialog record{QStringLiteral("Find Application"), kExecutablesFilter};
+    record.FileName = QStringLiteral("/usr/bin/xcalc");
+    QCOMPARE(BrowseForApplication(record, dialog, nullptr), QString());
+    QCOMPARE(record.FileName, QString());
+
+    // And the launcher then changes nothing.
+    Launch l;
+    l.desktop.process.systemCalculator = false;
+    const AppSettings before = l.settings;
+    StartCalculator(l.settings, l.desktop.profile, l.desktop.process, l.desktop.messageBox, dialog,
+                    l.cdlMain, nullptr);
+    QVERIFY(l.settings == before);
+}
+
+int RunLauncherTests(int argc, char **argv)
+{
+    LauncherTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "launcher_test.moc"

@@ -1,0 +1,210 @@
+#include "suites.h"
+
+#include "platform/process_services.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Writes a small shell program; it records its own process id and its arguments next to
+// itself, in "<program>.ran", so that a test sees which file ran and how.
+void WriteProgram(const QString &path, bool executable = true,
+                  const QByteArray &interpreter = "/bin/sh")
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!" + interpreter + "\n"
+               "{ echo $$; for a in \"$@\"; do echo \"$a\"; done; echo end; } > \"$0.ran.tmp\"\n"
+               "exec /bin/mv \"$0.ran.tmp\" \"$0.ran\"\n");
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable)
+        permissions |= QFile::ExeOwner;
+    QVERIFY(file.setPermissions(permissions));
+}
+
+QString Record(const QString &program)
+{
+    QFile file(program + QStringLiteral(".ran"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString ExpectedRecord(qint64 pid, const QStringList &arguments = {})
+{
+    QString text = QString::number(pid) + u'\n';
+    for (const QString &argument : arguments)
+        text += argument + u'\n';
+    return text + QStringLiteral("end\n");
+}
+
+} // namespace
+
+class ProcessServicesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsExactlyThatFileNeverThroughAShell();
+    void aBareNameIsLookedUpOnPath();
+    void refused_data();
+    void refused();
+    void systemCalculator_data();
+    void systemCalculator();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    QString m_currentDir;
+};
+
+void ProcessServicesTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = qEnvironmentVariable("PATH");
+    m_currentDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void ProcessServicesTest::cleanup()
+{
+    qputenv("PATH", m_path.toLocal8Bit());
+    QDir::setCurrent(m_currentDir);
+    m_dir.reset();
+}
+
+void ProcessServicesTest::startsExactlyThatFileNeverThroughAShell()
+{
+    // Run through a shell, the folder's name would run "touch pwned", and split on blanks it
+    // would name other files altogether.
+    const QString program =
+        m_dir->filePath(QStringLiteral("a b;c|$(touch pwned)/my calc 'x' & `touch pwned2`"));
+    WriteProgram(program);
+
+    QtProcessServices process;
+    const std::optional<qint64> pid = process.Shell(program);
+    QVERIFY(pid.has_value());
+    QTRY_COMPARE_WITH_TIMEOUT(Record(program), ExpectedRecord(*pid), 10000);
+
+    QDirIterator found(m_dir->path(), {QStringLiteral("pwned*")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    QVERIFY2(!found.hasNext(), qPrintable(found.hasNext() ? found.next() : QString()));
+}
+
+void ProcessServicesTest::aBareNameIsLookedUpOnPath()
+{
+    const QString bin = m_dir->filePath(QStringLiteral("bin"));
+    WriteProgram(bin + QStringLiteral("/my-calc"));
+    // The same name in the current directory is not a program on PATH.
+    WriteProgram(m_dir->filePath(QStringLiteral("my-calc")));
+    qputenv("PATH", bin.toLocal8Bit());
+
+    QtProcessServices process;
+    const std::optional<qint64> pid = process.Shell(QStringLiteral("my-calc"));
+    QVERIFY(pid.has_value());
+    QTRY_COMPARE_WITH_TIMEOUT(Record(bin + QStringLiteral("/my-calc")), ExpectedRecord(*pid),
+                              10000);
+    QCOMPARE(Record(m_dir->filePath(QStringLiteral("my-calc"))), QString());
+}
+
+void ProcessServicesTest::refused_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("missing file") << "missing/calc";
+    QTest::newRow("missing bare name") << "no-such-calculator";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a folder on PATH") << "folder-on-path";
+    QTest::newRow("not executable") << "folder/plain";
+    QTest::newRow("interpreter missing") << "folder/broken";
+    QTest::newRow("leading dash, bare name on PATH") << "-calc";
+    QTest::newRow("leading dash, relative path") << "-dir/calc";
+}
+
+void ProcessServicesTest::refused()
+{
+    QFETCH(QString, path);
+
+    const QString bin = m_dir->filePath(QStringLiteral("bin"));
+    WriteProgram(bin + QStringLiteral("/-calc"));
+    QVERIFY(QDir(bin).mkdir(QStringLiteral("folder-on-path")));
+    WriteProgram(m_dir->filePath(QStringLiteral("-dir/calc")));
+    WriteProgram(m_dir->filePath(QStringLiteral("folder/plain")), false);
+    WriteProgram(m_dir->filePath(QStringLiteral("folder/broken")), true, "/no/such/interpreter");
+    qputenv("PATH", bin.toLocal8Bit());
+
+    QtProcessServices process;
+    QCOMPARE(process.Shell(path), std::nullopt);
+}
+
+void ProcessServicesTest::systemCalculator_data()
+{
+    QTest::addColumn<QStringList>("onPath");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList desktop{"gnome-calculator", "kcalc", "galculator", "mate-calc",
+                              "qalculate-gtk", "xcalc"};
+    QTest::newRow("calc.exe first") << (QStringList{"calc.exe"} + desktop) << "0" << "calc.exe"
+                                    << QStringList{};
+    QTest::newRow("gnome-calculator, scientific")
+        << desktop << "0" << "gnome-calculator" << QStringList{"--mode=advanced"};
+    QTest::newRow("gnome-calculator, standard")
+        << desktop << "1" << "gnome-calculator" << QStringList{"--mode=basic"};
+    QTest::newRow("gnome-calculator, no such layout")
+        << desktop << "7" << "gnome-calculator" << QStringList{};
+    QTest::newRow("kcalc") << desktop.mid(1) << "0" << "kcalc" << QStringList{};
+    QTest::newRow("galculator") << desktop.mid(2) << "1" << "galculator" << QStringList{};
+    QTest::newRow("mate-calc") << desktop.mid(3) << "0" << "mate-calc" << QStringList{};
+    QTest::newRow("qalculate-gtk") << desktop.mid(4) << "1" << "qalculate-gtk" << QStringList{};
+    QTest::newRow("xcalc") << desktop.mid(5) << "0" << "xcalc" << QStringList{};
+    QTest::newRow("none") << QStringList{} << "1" << "" << QStringList{};
+}
+
+void ProcessServicesTest::systemCalculator()
+{
+    QFETCH(QStringList, onPath);
+    QFETCH(QString, layout);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, arguments);
+
+    const QString bin = m_dir->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    for (const QString &name : onPath)
+        WriteProgram(bin + u'/' + name);
+    // A calc.exe that cannot be run does not count.
+    if (!onPath.contains(QStringLiteral("calc.exe")))
+        WriteProgram(bin + QStringLiteral("/calc.exe"), false);
+    qputenv("PATH", bin.toLocal8Bit());
+
+    QtProcessServices process;
+    const std::optional<qint64> pid = process.ShellSystemCalculator(layout);
+    if (expected.isEmpty()) {
+        QCOMPARE(pid, std::nullopt);
+        return;
+    }
+    QVERIFY(pid.has_value());
+    QTRY_COMPARE_WITH_TIMEOUT(Record(bin + u'/' + expected), ExpectedRecord(*pid, arguments),
+                              10000);
+    // Offscreen there is no window manager to ask; the call returns at once all the same.
+    process.AppActivate(*pid);
+}
+
+int RunProcessServicesTests(int argc, char **argv)
+{
+    ProcessServicesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "process_services_test.moc"

@@ -1,0 +1,265 @@
+#include "window_fixture.h"
+
+#include "ui/panel3d.h"
+#include "ui/twips.h"
+
+namespace {
+
+void moveOn(QWidget *widget, QPoint local)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(widget->mapToGlobal(local)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void fire(QTimer *timer)
+{
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+} // namespace
+
+class ToolbarStatusTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tipsOffNeverCapture();
+    void restingOnAButtonShowsItsTip();
+    void tipPlacement_data();
+    void tipPlacement();
+    void leavingBeforeTheDelayShowsNothing();
+    void movingOntoANeighbour();
+    void clickDismissesTheTipBeforeTheCommand_data();
+    void clickDismissesTheTipBeforeTheCommand();
+    void backgroundListsAndFreeBarHideTheTip();
+    void buttonsRunTheirCommands();
+    void clockFollowsTheFlags();
+    void clockUpdatesHiddenPanels();
+    void minuteAndDayChangesShowOnTheNextTick();
+};
+
+void ToolbarStatusTest::tipsOffNeverCapture()
+{
+    WindowFixture f;
+    f.store("ToolBar/ToolTips", "False");
+    f.load();
+    moveOn(f.button(0), QPoint(10, 10));
+    QVERIFY(!f.find<QTimer>("Timer3")->isActive());
+    QCOMPARE(f.desktop.capture.sets, 0);
+    QVERIFY(f.find<Panel3D>("ToolTip")->isHidden());
+}
+
+void ToolbarStatusTest::restingOnAButtonShowsItsTip()
+{
+    WindowFixture f;
+    f.load();
+    auto *tip = f.find<Panel3D>("ToolTip");
+    auto *timer = f.find<QTimer>("Timer3");
+    QCOMPARE(timer->interval(), 500);
+
+    moveOn(f.button(3), QPoint(5, 5));
+    // Armed: placed and captioned, but not yet visible.
+    QVERIFY(timer->isActive());
+    QCOMPARE(f.desktop.capture.holder.data(), f.button(3));
+    QVERIFY(tip->isHidden());
+    QCOMPARE(tip->caption(), QStringLiteral("Calculator"));
+    QVERIFY(tip->width() >= tip->captionWidth());
+    QVERIFY(tip->font().bold());
+
+    // Moves within the armed button repeat the arming with the same result.
+    moveOn(f.button(3), QPoint(20, 30));
+    QVERIFY(timer->isActive());
+    QCOMPARE(f.desktop.capture.holder.data(), f.button(3));
+
+    fire(timer);
+    QVERIFY(tip->isVisible());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(f.desktop.capture.holder.data(), f.button(3));
+
+    // Shown: a move within the button changes nothing; the edge still counts as inside.
+    const int sets = f.desktop.capture.sets;
+    moveOn(f.button(3), QPoint(40, 40));
+    QVERIFY(tip->isVisible());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(f.desktop.capture.sets, sets);
+    QCOMPARE(f.desktop.capture.releases, 0);
+}
+
+void ToolbarStatusTest::tipPlacement_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("twips");
+    QTest::newRow("exit, bar on top") << "1" << 5 << QPoint(3190, 715);
+    QTest::newRow("exit, bar at the bottom") << "2" << 5 << QPoint(3190, 2915);
+    QTest::newRow("copy, bar on top") << "1" << 7 << QPoint(6565, 715);
+    QTest::newRow("position 5 places as the bottom") << "5" << 0 << QPoint(115, 2915);
+}
+
+void ToolbarStatusTest::tipPlacement()
+{
+    QFETCH(QString, position);
+    QFETCH(int, button);
+    QFETCH(QPoint, twips);
+    WindowFixture f;
+    f.store("ToolBar/Position", position);
+    f.load();
+    moveOn(f.button(button), QPoint(1, 1));
+    fire(f.find<QTimer>("Timer3"));
+    auto *tip = f.find<Panel3D>("ToolTip");
+    QCOMPARE(tip->pos(), QPoint(Px(twips.x()), Px(twips.y())));
+    QCOMPARE(tip->height(), Px(240));
+    // Above the lists and labels.
+    QCOMPARE(tip->parentWidget()->children().last(), tip);
+}
+
+void ToolbarStatusTest::leavingBeforeTheDelayShowsNothing()
+{
+    WindowFixture f;
+    f.load();
+    auto *timer = f.find<QTimer>("Timer3");
+    moveOn(f.button(0), QPoint(5, 5));
+    QVERIFY(timer->isActive());
+    // The button holds the capture, so it sees the move that leaves it.
+    moveOn(f.button(0), QPoint(5, -1));
+    QVERIFY(!timer->isActive());
+    QVERIFY(f.desktop.capture.holder.isNull());
+    QVERIFY(f.find<Panel3D>("ToolTip")->isHidden());
+}
+
+void ToolbarStatusTest::movingOntoANeighbour()
+{
+    WindowFixture f;
+    f.load();
+    auto *tip = f.find<Panel3D>("ToolTip");
+    moveOn(f.button(0), QPoint(20, 20));
+    fire(f.find<QTimer>("Timer3"));
+    QVERIFY(tip->isVisible());
+    // One pixel into the next button is outside this one.
+    moveOn(f.button(0), QPoint(f.button(1)->x() - f.button(0)->x() + 1, 20));
+    QVERIFY(tip->isHidden());
+    QCOMPARE(f.desktop.capture.releases, 1);
+    moveOn(f.button(1), QPoint(1, 20));
+    QCOMPARE(f.desktop.capture.holder.data(), f.button(1));
+    QCOMPARE(tip->caption(), QStringLiteral("Clear"));
+    QVERIFY(tip->isHidden());
+}
+
+void ToolbarStatusTest::clickDismissesTheTipBeforeTheCommand_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("armed") << false;
+    QTest::newRow("shown") << true;
+}
+
+void ToolbarStatusTest::clickDismissesTheTipBeforeTheCommand()
+{
+    QFETCH(bool, shown);
+    WindowFixture f;
+    f.load();
+    f.pick(1, 0);
+    QTest::keyClicks(f.txtInput(), "10");
+    auto *timer = f.find<QTimer>("Timer3");
+    moveOn(f.button(0), QPoint(20, 20));
+    if (shown)
+        fire(timer);
+    QTest::mouseClick(f.button(0), Qt::LeftButton);
+    QVERIFY(!timer->isActive());
+    QVERIFY(f.desktop.capture.holder.isNull());
+    QVERIFY(f.find<Panel3D>("ToolTip")->isHidden());
+    QCOMPARE(f.label("lblOutput")->text(), QStringLiteral("3.048"));
+}
+
+void ToolbarStatusTest::backgroundListsAndFreeBarHideTheTip()
+{
+    const char *places[] = {"client", "pnlTBar", "lstGroup", "lstType"};
+    for (const char *place : places) {
+        WindowFixture f;
+        f.load();
+        moveOn(f.button(2), QPoint(5, 5));
+        fire(f.find<QTimer>("Timer3"));
+        QWidget *target = f.find<QWidget>(QLatin1String(place));
+        if (auto *list = qobject_cast<QAbstractScrollArea *>(target))
+            target = list->viewport();
+        // A free spot: the bar between the Exit and Paste buttons, the client's lower left.
+        const QPoint spot = QLatin1String(place) == "pnlTBar" ? QPoint(300, 20)
+            : QLatin1String(place) == "client"               ? QPoint(150, 240)
+                                                             : QPoint(5, 5);
+        moveOn(target, spot);
+        QVERIFY2(f.find<Panel3D>("ToolTip")->isHidden(), place);
+        // Only the tip: the capture is a button's to release.
+        QCOMPARE(f.desktop.capture.releases, 0);
+    }
+}
+
+void ToolbarStatusTest::buttonsRunTheirCommands()
+{
+    WindowFixture f;
+    frmMain *w = f.load();
+    f.pick(1, 0);
+    f.desktop.clipboard.content = QStringLiteral("2");
+    QTest::mouseClick(f.button(6), Qt::LeftButton); // Paste
+    QCOMPARE(f.txtInput()->text(), QStringLiteral("2"));
+    QTest::mouseClick(f.button(0), Qt::LeftButton); // Calculate
+    QCOMPARE(f.label("lblOutput")->text(), QStringLiteral(".6096"));
+    QTest::mouseClick(f.button(7), Qt::LeftButton); // Copy
+    QCOMPARE(f.desktop.clipboard.content, QStringLiteral(".6096"));
+    QTest::mouseClick(f.button(4), Qt::LeftButton); // Help
+    QCOMPARE(f.desktop.help.requests.back().command, int(HelpEngine::HELP_CONTENTS));
+    QCOMPARE(f.desktop.help.requests.back().file, QStringLiteral("metrika.hlp"));
+    QTest::mouseClick(f.button(1), Qt::LeftButton); // Clear
+    QVERIFY(f.label("lblOutput")->text().isEmpty());
+    QTest::mouseClick(f.button(5), Qt::LeftButton); // Exit
+    QVERIFY(!w->isVisible());
+    QVERIFY(f.desktop.store.syncs == 1);
+}
+
+void ToolbarStatusTest::clockFollowsTheFlags()
+{
+    WindowFixture f;
+    f.store("StatusBar/Time", "False");
+    f.load();
+    auto *time = f.find<Panel3D>("pnlTime");
+    auto *date = f.find<Panel3D>("pnlDate");
+    QVERIFY(time->isVisible());
+    QCOMPARE(time->caption(), QString());
+    f.desktop.clock.time = QDateTime(QDate(2027, 1, 1), QTime(23, 59));
+    fire(f.find<QTimer>("Timer1"));
+    QCOMPARE(time->caption(), QString());
+    QCOMPARE(date->caption(), LongDate(QDate(2027, 1, 1)));
+    QCOMPARE(f.find<Panel3D>("pnlStatus")->caption(), QStringLiteral(" Mensura"));
+    QCOMPARE(f.find<Panel3D>("pnlStatus")->x(), 0);
+}
+
+void ToolbarStatusTest::clockUpdatesHiddenPanels()
+{
+    WindowFixture f;
+    f.store("StatusBar/Visible", "False");
+    f.load();
+    auto *time = f.find<Panel3D>("pnlTime");
+    QVERIFY(time->isHidden());
+    fire(f.find<QTimer>("Timer1"));
+    QCOMPARE(time->caption(), QStringLiteral("9:05 AM"));
+    QVERIFY(time->isHidden());
+}
+
+void ToolbarStatusTest::minuteAndDayChangesShowOnTheNextTick()
+{
+    WindowFixture f;
+    f.load();
+    auto *time = f.find<Panel3D>("pnlTime");
+    auto *date = f.find<Panel3D>("pnlDate");
+    QCOMPARE(f.find<QTimer>("Timer1")->interval(), 1000);
+    f.desktop.clock.time = QDateTime(QDate(2026, 12, 22), QTime(12, 0, 59));
+    fire(f.find<QTimer>("Timer1"));
+    QCOMPARE(time->caption(), QStringLiteral("12:00 PM"));
+    f.desktop.clock.time = QDateTime(QDate(2026, 12, 23), QTime(0, 1));
+    fire(f.find<QTimer>("Timer1"));
+    QCOMPARE(time->caption(), QStringLiteral("12:01 AM"));
+    QCOMPARE(date->caption(), LongDate(QDate(2026, 12, 23)));
+    QVERIFY(date->caption().contains(QStringLiteral("23")));
+}
+
+QTEST_MAIN(ToolbarStatusTest)
+#include "toolbar_status_test.moc"
