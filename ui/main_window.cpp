@@ -292,14 +292,18 @@ void frmMain::LoadSettings()
         ShowTimeAndDate(false);
     if (m_settings.blnUseWinCalc)
         RememberCalculatorLayout(m_services.profile, m_settings);
-    move(x(), Px(m_settings.intTop));
-    move(Px(m_settings.intLeft), y());
+    move(Px(m_settings.intLeft), Px(m_settings.intTop));
 }
 
 void frmMain::SaveSettings()
 {
-    m_settings.intTop = toTwips16(y());
-    m_settings.intLeft = toTwips16(x());
+    // A window moved before it is first shown has no frame yet: the desktop puts its client
+    // area at the position given (static gravity). So the position kept is that of the client
+    // area, and the window comes back exactly where it was instead of creeping up by the
+    // title bar's height from one run to the next.
+    const QPoint corner = geometry().topLeft();
+    m_settings.intTop = toTwips16(corner.y());
+    m_settings.intLeft = toTwips16(corner.x());
     WriteSettings(m_services.store, m_settings);
 }
 

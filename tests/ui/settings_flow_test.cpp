@@ -84,9 +84,11 @@ void SettingsFlowTest::closingSavesEveryEntryInOrder()
 {
     WindowFixture f;
     f.store("StatusBar/Time", "False");
+    // A window put back where it was stored is saved there again: no creeping between runs.
+    f.store("AppState/Top", "3000");
+    f.store("AppState/Left", "2250");
     frmMain *w = f.load();
     QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QString());
-    w->move(Px(2250), Px(3000));
     f.desktop.store.writes.clear();
     w->close();
     const QStringList expected{
@@ -112,8 +114,9 @@ void SettingsFlowTest::closingSavesEveryEntryInOrder()
 void SettingsFlowTest::closingWhileMinimisedSavesTheNormalPosition()
 {
     WindowFixture f;
+    f.store("AppState/Top", "1350");
+    f.store("AppState/Left", "2250");
     frmMain *w = f.load();
-    w->move(150, 90);
     w->showMinimized();
     w->close();
     QVERIFY(!w->isMinimized());
