@@ -61,6 +61,17 @@ void frmMain::HideTip()
     ToolTip->hide();
 }
 
+bool frmMain::event(QEvent *event)
+{
+    // A dialog or another window taking over would leave the button holding the capture with no
+    // way to see the mouse leave it; the dialog could then not be clicked.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
+        if (Timer3->isActive() || ToolTip->isVisible())
+            HideTip();
+    }
+    return QMainWindow::event(event);
+}
+
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void clickDismissesTheTipBeforeTheCommand_data();
     void clickDismissesTheTipBeforeTheCommand();
     void backgroundListsAndFreeBarHideTheTip();
+    void aDialogTakingOverReleasesTheCapture();
     void buttonsRunTheirCommands();
     void clockFollowsTheFlags();
     void clockUpdatesHiddenPanels();
@@ -191,6 +192,24 @@ void ToolbarStatusTest::backgroundListsAndFreeBarHideTheTip()
         // Only the tip: the capture is a button's to release.
         QCOMPARE(f.desktop.capture.releases, 0);
     }
+}
+
+void ToolbarStatusTest::aDialogTakingOverReleasesTheCapture()
+{
+    WindowFixture f;
+    frmMain *w = f.load();
+    moveOn(f.button(4), QPoint(5, 5));
+    fire(f.find<QTimer>("Timer3"));
+    QVERIFY(f.desktop.capture.holder);
+    // The about box opened from the keyboard while the tip shows.
+    bool blocked = false;
+    QTimer::singleShot(0, w, [&] {
+        blocked = f.desktop.capture.holder.isNull() && f.find<Panel3D>("ToolTip")->isHidden();
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    f.action("mnuHelpItem2")->trigger();
+    QVERIFY(blocked);
 }
 
 void ToolbarStatusTest::buttonsRunTheirCommands()
