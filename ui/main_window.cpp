@@ -280,7 +280,7 @@ void frmMain::LoadSettings()
         // Anything unreadable in the store: start as a first run would, without a word.
         pnlStatus->show();
         pnlTBar->show();
-        move(Px(1000), Px(1000));
+        MoveWindow(1000, 1000);
         m_settings.SetDefaults();
         return;
     }
@@ -292,15 +292,20 @@ void frmMain::LoadSettings()
         ShowTimeAndDate(false);
     if (m_settings.blnUseWinCalc)
         RememberCalculatorLayout(m_services.profile, m_settings);
-    move(Px(m_settings.intLeft), Px(m_settings.intTop));
+    MoveWindow(m_settings.intLeft, m_settings.intTop);
+}
+
+void frmMain::MoveWindow(int left, int top)
+{
+    // The window's frame is not known before it is first shown, and desktops differ in whether
+    // a position given then places the frame or the client area. The client area's position is
+    // the one every desktop honours alike, so it is the one kept and restored: the window comes
+    // back exactly where it was instead of creeping by its title bar's height on every run.
+    setGeometry(QRect(QPoint(Px(left), Px(top)), geometry().size()));
 }
 
 void frmMain::SaveSettings()
 {
-    // A window moved before it is first shown has no frame yet: the desktop puts its client
-    // area at the position given (static gravity). So the position kept is that of the client
-    // area, and the window comes back exactly where it was instead of creeping up by the
-    // title bar's height from one run to the next.
     const QPoint corner = geometry().topLeft();
     m_settings.intTop = toTwips16(corner.y());
     m_settings.intLeft = toTwips16(corner.x());

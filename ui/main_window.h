@@ -75,6 +75,7 @@ private:
     // Settings.
     void LoadSettings();
     void SaveSettings();
+    void MoveWindow(int left, int top);
     void Form_Unload();
 
     // Lists (the conversion catalogue).

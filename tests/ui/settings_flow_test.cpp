@@ -47,7 +47,7 @@ void SettingsFlowTest::firstRunTakesTheDefaults()
         d.intOrigLayout = 1;
         return d;
     }());
-    QCOMPARE(w->pos(), QPoint(Px(1000), Px(1000)));
+    QCOMPARE(w->geometry().topLeft(), QPoint(Px(1000), Px(1000)));
     QVERIFY(f.find<QWidget>("pnlTBar")->isVisibleTo(w));
     QVERIFY(f.find<QWidget>("pnlStatus")->isVisibleTo(w));
     QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QStringLiteral("9:05 AM"));
@@ -67,7 +67,7 @@ void SettingsFlowTest::storedSettingsAreApplied()
     f.store("StatusBar/Visible", "False");
     f.store("Calculator/Use Windows Calculator", "False");
     frmMain *w = f.load();
-    QCOMPARE(w->pos(), QPoint(20, 100));
+    QCOMPARE(w->geometry().topLeft(), QPoint(20, 100));
     QVERIFY(f.find<QWidget>("pnlTBar")->isHidden());
     QVERIFY(f.find<QWidget>("pnlStatus")->isHidden());
     QVERIFY(f.find<QWidget>("pnlTime")->isHidden());
@@ -107,7 +107,7 @@ void SettingsFlowTest::closingSavesEveryEntryInOrder()
     // The next start reads back what was saved.
     WindowFixture next;
     next.desktop.store.entries = f.desktop.store.entries;
-    QCOMPARE(next.load()->pos(), QPoint(Px(2250), Px(3000)));
+    QCOMPARE(next.load()->geometry().topLeft(), QPoint(Px(2250), Px(3000)));
     QCOMPARE(next.settings.blnSBTime, false);
 }
 
@@ -148,7 +148,7 @@ void SettingsFlowTest::unreadableEntriesFallBack()
     f.store(key, text);
     frmMain *w = f.load();
     QCOMPARE(f.settings, AppSettings::Defaults());
-    QCOMPARE(w->pos(), QPoint(Px(1000), Px(1000)));
+    QCOMPARE(w->geometry().topLeft(), QPoint(Px(1000), Px(1000)));
     QVERIFY(f.find<QWidget>("pnlTBar")->isVisibleTo(w));
     QVERIFY(f.find<QWidget>("pnlStatus")->isVisibleTo(w));
     QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QStringLiteral("Time"));
