@@ -16,8 +16,24 @@
 
 #include <QApplication>
 
+namespace {
+
+// On a Wayland session, run through XWayland where it is there: a Wayland client may neither
+// place its own window nor hold the mouse for the toolbar's tips.
+void preferXWayland()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    preferXWayland();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("mensura"));
 
