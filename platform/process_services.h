@@ -19,3 +19,15 @@ public:
     // Brings the main window of a started task to the front, without blocking.
     virtual void AppActivate(qint64 task) = 0;
 };
+
+// QProcess::startDetached: the started program outlives Mensura and is never waited for.
+class QtProcessServices final : public ProcessServices
+{
+public:
+    std::optional<qint64> Shell(const QString &path) override;
+    // Where no calc.exe is on PATH, the first of the desktop calculators that is; only
+    // gnome-calculator has a start option for its layout.
+    std::optional<qint64> ShellSystemCalculator(const QString &layout) override;
+    // Best effort, on X11 only; elsewhere the window manager activates new windows itself.
+    void AppActivate(qint64 task) override;
+};

@@ -6,21 +6,27 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kClientWidth = 4380;
 constexpr int kClientHeight = 2925;
+// The main window's font size, and the smallest the dialog's captions may shrink to.
+constexpr qreal kPointSize = 8.25;
+constexpr qreal kFloorPointSize = 7.0;
 
-template <typename Control>
+template<typename Control>
 Control *Place(Control *control, const char *name, const QRect &geometry)
 {
     control->setObjectName(QLatin1String(name));
@@ -49,6 +55,46 @@ QCheckBox *MakeFrameTitle(QFrame *frame, const char *name, const QString &captio
     return title;
 }
 
+// How wide a control must be to show its caption whole in the font that metrics measure.
+int CaptionWidth(const QWidget *control, const QFontMetrics &metrics)
+{
+    const QStyle *style = control->style();
+    if (auto *check = qobject_cast<const QCheckBox *>(control))
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control)
+               + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control)
+               + metrics.horizontalAdvance(check->text());
+    if (auto *option = qobject_cast<const QRadioButton *>(control))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control)
+               + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control)
+               + metrics.horizontalAdvance(option->text());
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return metrics.horizontalAdvance(label->text());
+    return 0;
+}
+
+// How far a control may reach to the right: to its container's inner edge, to the end of a
+// control it lies on (a frame's title ends with the frame), and short of the next control on
+// its line.
+int RoomToTheRight(const QWidget *control)
+{
+    constexpr int kGap = 2;
+    const QWidget *container = control->parentWidget();
+    const QRect box = control->geometry();
+    int right = container->contentsRect().right() - kGap;
+    for (const QObject *child : container->children()) {
+        const auto *other = qobject_cast<const QWidget *>(child);
+        if (!other || other == control || !other->isVisibleTo(container))
+            continue;
+        const QRect area = other->geometry();
+        if (area.contains(box.left(), box.center().y()))
+            right = std::min(right, area.right() - kGap);
+        else if (area.left() > box.left() && area.top() <= box.bottom()
+                 && area.bottom() >= box.top())
+            right = std::min(right, area.left() - kGap);
+    }
+    return right - box.left() + 1;
+}
+
 // Selects the group's button id; a number that names no button leaves none selected.
 void SelectOption(QButtonGroup *group, int id)
 {
@@ -65,10 +111,9 @@ void SelectOption(QButtonGroup *group, int id)
 } // namespace
 
 frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
-    : QDialog(&owner,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                  | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
     , m_settings(settings)
     , m_fileDialog(fileDialog)
     , m_owner(owner)
@@ -78,14 +123,11 @@ frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
     setWindowTitle(QStringLiteral("Mensura Options"));
     setModal(true);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
-    QFont smallFont = font();
-    smallFont.setPointSizeF(8.25);
-    setFont(smallFont);
-
     CreateButtons();
     CreateStatusBarTab();
     CreateToolBarTab();
     CreateCalculatorTab();
+    FitCaptions();
     SetTabOrder();
     ConnectControls();
     Form_Load();
@@ -110,33 +152,61 @@ void frmOpt::CreateButtons()
     tabOpt->setElideMode(Qt::ElideNone);
 }
 
+// The boxes were measured for the old desktop's narrow system font, and most desktops' fonts
+// are wider. A caption that does not fit widens its box to the right, as far as the room up to
+// the next control or the container's edge allows; where that is not enough, the whole dialog
+// takes a smaller font than the main window's, down to a readable floor. No control moves.
+void frmOpt::FitCaptions()
+{
+    struct Caption
+    {
+        QWidget *control;
+        int room;
+    };
+    std::vector<Caption> captions;
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control)
+            || qobject_cast<QLabel *>(control))
+            captions.push_back({control, std::max(RoomToTheRight(control), control->width())});
+    }
+    QFont fitted = font();
+    for (qreal points = kPointSize;; points -= 0.25) {
+        fitted.setPointSizeF(points);
+        const QFontMetrics metrics(fitted);
+        if (points <= kFloorPointSize
+            || std::all_of(captions.begin(), captions.end(), [&metrics](const Caption &caption) {
+                   return CaptionWidth(caption.control, metrics) <= caption.room;
+               }))
+            break;
+    }
+    setFont(fitted);
+    const QFontMetrics metrics(fitted);
+    for (const Caption &caption : captions) {
+        const int width = std::clamp(CaptionWidth(caption.control, metrics),
+                                     caption.control->width(), caption.room);
+        caption.control->resize(width, caption.control->height());
+    }
+}
+
 // The old tab control counted the positions of a tab's controls from its own corner, tab row
-// included, while a Qt page begins below the row. Each page therefore carries a sheet the size
-// of the whole control, kept aligned with the control's corner, and the controls sit on it.
+// included, while a Qt page begins below the row, at a height that depends on the font. So the
+// controls of a tab sit on a sheet that covers the whole tab control, stacked under the tab row
+// (which keeps its clicks) and shown while its tab is the current one; the pages stay empty.
 QWidget *frmOpt::AddTab(const QString &caption)
 {
-    auto *page = new QWidget;
-    tabOpt->addTab(page, caption);
-    auto *sheet = new QWidget(page);
-    sheet->resize(tabOpt->size());
+    tabOpt->addTab(new QWidget, caption);
+    auto *sheet = new QWidget(tabOpt);
+    sheet->setGeometry(tabOpt->rect());
+    sheet->stackUnder(tabOpt->tabBar());
+    sheet->setVisible(m_sheets.empty());
     m_sheets.push_back(sheet);
-    // The pages' container is placed by the tab control whenever its layout changes.
-    if (page->parentWidget())
-        page->parentWidget()->installEventFilter(this);
     return sheet;
 }
 
-void frmOpt::AlignSheets()
+void frmOpt::ShowSheet(int index)
 {
-    for (QWidget *sheet : m_sheets)
-        sheet->move(-sheet->parentWidget()->mapTo(tabOpt, QPoint(0, 0)));
-}
-
-bool frmOpt::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        AlignSheets();
-    return QDialog::eventFilter(watched, event);
+    for (size_t i = 0; i < m_sheets.size(); ++i)
+        m_sheets[i]->setVisible(int(i) == index);
 }
 
 void frmOpt::CreateStatusBarTab()
@@ -195,16 +265,17 @@ void frmOpt::CreateCalculatorTab()
 
 void frmOpt::SetTabOrder()
 {
-    QWidget *order[] = {cmdOK,         cmdCancel,     cmdApply,    tabOpt,        chkSBvis,
-                        chkSBdate,     chkSBtime,     chkTbVis,    optTBplace[1], optTBplace[2],
-                        chkToolTip,    optStyle[0],   optStyle[1], optUseWinCalc, optUseApp,
-                        cmdBrowse,     txtPathName};
+    QWidget *order[] = {cmdOK,      cmdCancel,   cmdApply,    tabOpt,        chkSBvis,
+                        chkSBdate,  chkSBtime,   chkTbVis,    optTBplace[1], optTBplace[2],
+                        chkToolTip, optStyle[0], optStyle[1], optUseWinCalc, optUseApp,
+                        cmdBrowse,  txtPathName};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 void frmOpt::ConnectControls()
 {
+    connect(tabOpt, &QTabWidget::currentChanged, this, &frmOpt::ShowSheet);
     // A check box's Click comes with every change of its state, by the user or by the code;
     // an option button's when it becomes selected.
     connect(chkSBvis, &QCheckBox::toggled, this, &frmOpt::chkSBvis_Click);

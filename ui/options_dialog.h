@@ -40,17 +40,15 @@ public:
     void EnableTBOptions();
     void DisableTBOptions();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Construction.
     void CreateButtons();
     void CreateStatusBarTab();
     void CreateToolBarTab();
     void CreateCalculatorTab();
+    void FitCaptions();
     QWidget *AddTab(const QString &caption);
-    void AlignSheets();
+    void ShowSheet(int index);
     void SetTabOrder();
     void ConnectControls();
     void Form_Load();

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +130,8 @@ void FileDialogTest::anotherFilterEntryListsItsOwnFiles()
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), QStringLiteral("Notes"));
+    // The dialog's own model would hide "program" a moment later if it kept the entry's name.
+    QCOMPARE(dialog.findChild<QFileSystemModel *>()->nameFilters(), QStringList());
     QTRY_COMPARE(Listed(dialog), (QStringList{"notes.txt", "program", "sub"}));
 }
 
@@ -153,7 +157,9 @@ void FileDialogTest::currentDirectoryStaysWhereItWas()
         dialog->setDirectory(dir.filePath(QStringLiteral("sub")));
         dialog->setDirectory(dir.path());
         if (pick) {
-            dialog->selectFile(target);
+            // Typed in, as the user may; the list loads its folders only later.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(target);
             static_cast<QDialog *>(dialog)->accept();
         } else {
             dialog->reject();

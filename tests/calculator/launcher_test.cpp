@@ -31,7 +31,9 @@ struct Launch
 class LayoutWitness final : public ProcessServices
 {
 public:
-    explicit LayoutWitness(FakeSystemProfile &profile) : m_profile(profile) {}
+    explicit LayoutWitness(FakeSystemProfile &profile)
+        : m_profile(profile)
+    { }
 
     std::optional<qint64> Shell(const QString &) override { return 1; }
     std::optional<qint64> ShellSystemCalculator(const QString &layout) override
@@ -39,7 +41,7 @@ public:
         seen << m_profile.entries.value(QStringLiteral("SciCalc/layout")) + u'/' + layout;
         return 1;
     }
-    void AppActivate(qint64) override {}
+    void AppActivate(qint64) override { }
 
     QStringList seen; // "entry/layout asked for"
 
@@ -150,9 +152,8 @@ void LauncherTest::failedStart_data()
         << true << "calc.exe" << ok << "" << layout1 << true << "calc.exe";
     QTest::newRow("empty user path, OK and a pick")
         << false << "" << ok << "/usr/bin/kcalc" << QStringList{} << true << "/usr/bin/kcalc";
-    QTest::newRow("wrong user path, Cancel")
-        << false << "/no/such/calc" << cancel << "/picked" << QStringList{} << false
-        << "/no/such/calc";
+    QTest::newRow("wrong user path, Cancel") << false << "/no/such/calc" << cancel << "/picked"
+                                             << QStringList{} << false << "/no/such/calc";
     QTest::newRow("wrong user path, OK and no pick")
         << false << "/no/such/calc" << ok << "" << QStringList{} << true << "/no/such/calc";
 }
@@ -215,10 +216,14 @@ void LauncherTest::browseShowsTheDialogWithTheOpenFlags_data()
     QTest::addColumn<QString>("fileNameBefore");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("a pick") << 0 << "" << "/usr/bin/kcalc";
-    QTest::newRow("cancelled") << 0 << "" << "";
-    QTest::newRow("cancelled, after an earlier pick") << 0xffff << "/usr/bin/xcalc" << "";
-    QTest::newRow("a path with blanks") << 2 << "" << "/opt/a b/c d";
+    QTest::newRow("a pick") << 0 << ""
+                            << "/usr/bin/kcalc";
+    QTest::newRow("cancelled") << 0 << ""
+                               << "";
+    QTest::newRow("cancelled, after an earlier pick") << 0xffff << "/usr/bin/xcalc"
+                                                      << "";
+    QTest::newRow("a path with blanks") << 2 << ""
+                                        << "/opt/a b/c d";
 }
 
 void LauncherTest::browseShowsTheDialogWithTheOpenFlags()

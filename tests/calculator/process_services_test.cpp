@@ -18,9 +18,10 @@ void WriteProgram(const QString &path, bool executable = true,
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!" + interpreter + "\n"
-               "{ echo $$; for a in \"$@\"; do echo \"$a\"; done; echo end; } > \"$0.ran.tmp\"\n"
-               "exec /bin/mv \"$0.ran.tmp\" \"$0.ran\"\n");
+    file.write("#!" + interpreter
+               + "\n"
+                 "{ echo $$; for a in \"$@\"; do echo \"$a\"; done; echo end; } > \"$0.ran.tmp\"\n"
+                 "exec /bin/mv \"$0.ran.tmp\" \"$0.ran\"\n");
     file.close();
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
     if (executable)
@@ -86,8 +87,8 @@ void ProcessServicesTest::startsExactlyThatFileNeverThroughAShell()
 {
     // Run through a shell, the folder's name would run "touch pwned", and split on blanks it
     // would name other files altogether.
-    const QString program =
-        m_dir->filePath(QStringLiteral("a b;c|$(touch pwned)/my calc 'x' & `touch pwned2`"));
+    const QString program = m_dir->filePath(
+        QStringLiteral("a b;c|$(touch pwned)/my calc 'x' & `touch pwned2`"));
     WriteProgram(program);
 
     QtProcessServices process;
@@ -154,22 +155,30 @@ void ProcessServicesTest::systemCalculator_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("arguments");
 
-    const QStringList desktop{"gnome-calculator", "kcalc", "galculator", "mate-calc",
-                              "qalculate-gtk", "xcalc"};
-    QTest::newRow("calc.exe first") << (QStringList{"calc.exe"} + desktop) << "0" << "calc.exe"
-                                    << QStringList{};
+    const QStringList desktop{"gnome-calculator", "kcalc",         "galculator",
+                              "mate-calc",        "qalculate-gtk", "xcalc"};
+    QTest::newRow("calc.exe first") << (QStringList{"calc.exe"} + desktop) << "0"
+                                    << "calc.exe" << QStringList{};
     QTest::newRow("gnome-calculator, scientific")
-        << desktop << "0" << "gnome-calculator" << QStringList{"--mode=advanced"};
+        << desktop << "0"
+        << "gnome-calculator" << QStringList{"--mode=advanced"};
     QTest::newRow("gnome-calculator, standard")
-        << desktop << "1" << "gnome-calculator" << QStringList{"--mode=basic"};
-    QTest::newRow("gnome-calculator, no such layout")
-        << desktop << "7" << "gnome-calculator" << QStringList{};
-    QTest::newRow("kcalc") << desktop.mid(1) << "0" << "kcalc" << QStringList{};
-    QTest::newRow("galculator") << desktop.mid(2) << "1" << "galculator" << QStringList{};
-    QTest::newRow("mate-calc") << desktop.mid(3) << "0" << "mate-calc" << QStringList{};
-    QTest::newRow("qalculate-gtk") << desktop.mid(4) << "1" << "qalculate-gtk" << QStringList{};
-    QTest::newRow("xcalc") << desktop.mid(5) << "0" << "xcalc" << QStringList{};
-    QTest::newRow("none") << QStringList{} << "1" << "" << QStringList{};
+        << desktop << "1"
+        << "gnome-calculator" << QStringList{"--mode=basic"};
+    QTest::newRow("gnome-calculator, no such layout") << desktop << "7"
+                                                      << "gnome-calculator" << QStringList{};
+    QTest::newRow("kcalc") << desktop.mid(1) << "0"
+                           << "kcalc" << QStringList{};
+    QTest::newRow("galculator") << desktop.mid(2) << "1"
+                                << "galculator" << QStringList{};
+    QTest::newRow("mate-calc") << desktop.mid(3) << "0"
+                               << "mate-calc" << QStringList{};
+    QTest::newRow("qalculate-gtk") << desktop.mid(4) << "1"
+                                   << "qalculate-gtk" << QStringList{};
+    QTest::newRow("xcalc") << desktop.mid(5) << "0"
+                           << "xcalc" << QStringList{};
+    QTest::newRow("none") << QStringList{} << "1"
+                          << "" << QStringList{};
 }
 
 void ProcessServicesTest::systemCalculator()

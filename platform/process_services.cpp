@@ -1,0 +1,78 @@
+#include "platform/process_services.h"
+
+#include "platform/window_activation.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace {
+
+// The file a path names, as an absolute path, when it is a program this user may run; empty
+// text otherwise. A bare name is looked up on PATH; a path with a folder is taken as it is,
+// relative to the current directory.
+QString ProgramFile(const QString &path)
+{
+    // Whatever is handed a name that starts with '-' reads it as an option, not as a file.
+    if (path.isEmpty() || path.startsWith(u'-'))
+        return {};
+    const QString found = path.contains(u'/') ? path : QStandardPaths::findExecutable(path);
+    if (found.isEmpty())
+        return {};
+    const QFileInfo info(found);
+    if (!info.isFile() || !info.isExecutable())
+        return {};
+    return info.absoluteFilePath();
+}
+
+std::optional<qint64> StartDetached(const QString &program, const QStringList &arguments)
+{
+    qint64 pid = 0;
+    // The program name goes to exec as it is: no shell sees it, nothing splits it.
+    if (!QProcess::startDetached(program, arguments, QString(), &pid))
+        return std::nullopt;
+    return pid;
+}
+
+} // namespace
+
+std::optional<qint64> QtProcessServices::Shell(const QString &path)
+{
+    const QString program = ProgramFile(path);
+    if (program.isEmpty())
+        return std::nullopt;
+    return StartDetached(program, {});
+}
+
+std::optional<qint64> QtProcessServices::ShellSystemCalculator(const QString &layout)
+{
+    const QString calc = ProgramFile(QStringLiteral("calc.exe"));
+    if (!calc.isEmpty())
+        return StartDetached(calc, {});
+
+    static const char *const kDesktopCalculators[] = {
+        "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc",
+    };
+    for (const char *name : kDesktopCalculators) {
+        const QString program = ProgramFile(QLatin1String(name));
+        if (program.isEmpty())
+            continue;
+        QStringList arguments;
+        // gnome-calculator keeps the mode it was started in as its own setting, as the old
+        // system calculator kept its layout entry.
+        if (qstrcmp(name, "gnome-calculator") == 0) {
+            if (layout == u"0")
+                arguments << QStringLiteral("--mode=advanced");
+            else if (layout == u"1")
+                arguments << QStringLiteral("--mode=basic");
+        }
+        return StartDetached(program, arguments);
+    }
+    return std::nullopt;
+}
+
+void QtProcessServices::AppActivate(qint64 task)
+{
+    ActivateWindowOfProcess(task);
+}
