@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
 {
     preferXWayland();
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("mensura"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mensura.Mensura"));
 
     IniSettingsStore store;
     IniSystemProfile profile;

@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# CI: build the Debian package, install it and check the installed program.
+#
+#   ci/package.sh
+#
+# Builds Release into build-package/, runs cpack, installs mensura_<version>_<arch>.deb with
+# apt-get, validates the installed desktop entry and AppStream metainfo, checks the installed
+# files, then starts /usr/bin/mensura on a headless X server with a window manager and a fresh
+# home folder, opens its help, closes it with File > Exit (Ctrl+X) and checks that it saved its
+# settings. A copy installed under a private prefix must find its help file too. Works on a fresh
+# Debian 12 machine as root or as a user with sudo; the package stays installed.
+#
+# Set MENSURA_JOBS to limit the parallel compile jobs (default: the number of processors), and
+# MENSURA_WERROR=ON to turn warnings into errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build-package
+app_id=io.github.mensura.Mensura
+icon_sizes=(16 22 24 32 48 64 128 256)
+
+packages=(
+    # the build
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
+    # cpack: dpkg-shlibdeps, and file to tell the executables apart
+    dpkg-dev file
+    # the checks
+    desktop-file-utils appstream xvfb openbox x11-utils xdotool fonts-dejavu-core
+)
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
+
+step() { printf '\n== %s\n' "$*"; }
+fail() {
+    echo "package.sh: $*" >&2
+    exit 1
+}
+
+# Everything started here is ended on the way out, whatever happened.
+pids=()
+tmp=$(mktemp -d)
+cleanup() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+forget() { # pid: a process that has been waited for
+    local kept=() pid
+    for pid in "${pids[@]}"; do
+        [ "$pid" = "$1" ] || kept+=("$pid")
+    done
+    pids=("${kept[@]}")
+}
+
+step "Debian packages"
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
+        || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt update -qq
+    apt install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+step "Build"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DMENSURA_WERROR="${MENSURA_WERROR:-OFF}"
+cmake --build "$build_dir" -j "${MENSURA_JOBS:-$(nproc)}"
+
+step "Package"
+rm -f "$build_dir"/mensura_*.deb
+(cd "$build_dir" && cpack)
+debs=("$build_dir"/mensura_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack wrote no single mensura_*.deb"
+fi
+deb=$(realpath "${debs[0]}")
+version=$(dpkg-deb -f "$deb" Version)
+arch=$(dpkg-deb -f "$deb" Architecture)
+[ "$(basename "$deb")" = "mensura_${version}_${arch}.deb" ] || fail "unexpected name $deb"
+[ "$arch" = "$(dpkg --print-architecture)" ] || fail "architecture $arch"
+dpkg-deb -I "$deb"
+# Without dpkg-shlibdeps cpack quietly leaves out the libraries.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
+    || fail "the package does not depend on the Qt libraries: was dpkg-shlibdeps run?"
+
+# A copy installed under any prefix finds its help file through <prefix>/share/mensura.
+step "Install under a private prefix"
+cmake --install "$build_dir" --prefix "$tmp/prefix"
+
+step "Install the package"
+apt install -y -qq --reinstall "$deb"
+[ "$(dpkg-query -W -f='${Version}' mensura)" = "$version" ] || fail "mensura $version not installed"
+
+step "Validate the desktop entry and the metainfo"
+desktop=/usr/share/applications/$app_id.desktop
+metainfo=/usr/share/metainfo/$app_id.metainfo.xml
+desktop-file-validate "$desktop"
+echo "desktop-file-validate: $desktop is valid"
+appstreamcli validate --no-net "$metainfo"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $app_id.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" \
+    || fail "the metainfo has no release $version"
+grep -qx 'Exec=mensura' "$desktop" || fail "the desktop entry does not start mensura"
+
+step "Installed files"
+check_file() { [ -s "$1" ] || fail "missing $1"; }
+check_file /usr/bin/mensura
+check_file /usr/share/mensura/metrika.hlp
+check_file /usr/share/man/man1/mensura.1
+check_file /usr/share/doc/mensura/copyright
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+check_file "/usr/share/icons/hicolor/scalable/apps/$icon.svg"
+for size in "${icon_sizes[@]}"; do
+    png=/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    check_file "$png"
+    # The PNG header: the signature, then width and height as 32-bit big-endian numbers.
+    read -r -a header < <(od -An -tu1 -N24 "$png" | tr -s ' \n' ' '; echo)
+    [ "${header[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || fail "$png is not a PNG"
+    width=$(((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19]))
+    height=$(((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23]))
+    if [ "$width" -ne "$size" ] || [ "$height" -ne "$size" ]; then
+        fail "$png is $width x $height, not $size x $size"
+    fi
+done
+echo "help file, man page, copyright and icons (scalable, ${icon_sizes[*]} px) are installed"
+
+step "Headless X server and window manager"
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "${pids[-1]}" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || fail "Xvfb gave no display"
+DISPLAY=":$(head -n1 "$tmp/display")"
+export DISPLAY
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+echo "display $DISPLAY with openbox"
+
+# Starts a mensura with a fresh home folder; sets $app_pid and $main_window.
+start_mensura() { # executable, home folder, extra environment...
+    local exe=$1 home=$2
+    shift 2
+    mkdir -p "$home/.config" "$home/run"
+    chmod 700 "$home/run"
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
+        HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+        "$@" "$exe" >"$home/mensura.log" 2>&1 &
+    app_pid=$!
+    pids+=("$app_pid")
+    main_window=$(timeout 15 xdotool search --all --sync --onlyvisible --pid "$app_pid" \
+        --name '^Mensura$' | head -n1) || true
+    if [ -z "$main_window" ]; then
+        cat "$home/mensura.log" >&2
+        fail "$exe showed no window titled Mensura"
+    fi
+}
+
+# F1 opens the manual in the help window (a normal window; the message about a missing help
+# file would be a dialog).
+check_help() { # home folder
+    xdotool windowactivate --sync "$main_window"
+    xdotool key F1
+    local help
+    help=$(timeout 15 xdotool search --all --sync --onlyvisible --pid "$app_pid" \
+        --name '^Mensura Help$' | head -n1) || true
+    [ -n "$help" ] || { cat "$1/mensura.log" >&2; fail "F1 opened no help window"; }
+    xprop -id "$help" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' \
+        || fail "the help file was not found: $(xprop -id "$help" _NET_WM_WINDOW_TYPE)"
+}
+
+# File > Exit (Ctrl+X) ends the program, which writes its settings.
+exit_mensura() { # home folder
+    xdotool windowactivate --sync "$main_window"
+    xdotool key ctrl+x
+    local status=0
+    for _ in $(seq 150); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "mensura is still running after Ctrl+X"
+    wait "$app_pid" || status=$?
+    forget "$app_pid"
+    [ "$status" -eq 0 ] || { cat "$1/mensura.log" >&2; fail "mensura exited with status $status"; }
+    grep -q '^\[AppState\]' "$1/.config/UnitDesk.ini" \
+        || fail "mensura did not write $1/.config/UnitDesk.ini"
+}
+
+step "Start the installed /usr/bin/mensura"
+home=$tmp/home
+start_mensura /usr/bin/mensura "$home"
+# Desktops match the window to its desktop entry through the window class.
+wm_class=$(xprop -id "$main_window" WM_CLASS)
+echo "window $main_window: $wm_class"
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[[ "$wm_class" == *", \"$startup_class\"" ]] \
+    || fail "the window class is not StartupWMClass=$startup_class of the desktop entry"
+# The window icon comes from the SVG picture through Qt's SVG icon engine.
+xprop -id "$main_window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL)' \
+    || fail "the window has no icon"
+check_help "$home"
+echo "F1 shows the installed help file"
+exit_mensura "$home"
+echo "Ctrl+X closed mensura, which wrote ~/.config/UnitDesk.ini:"
+cat "$home/.config/UnitDesk.ini"
+
+step "Start the copy under the private prefix"
+# No data folders to search, so only <prefix>/share/mensura beside the executable can serve.
+home=$tmp/home-prefix
+mkdir -p "$tmp/no-data"
+start_mensura "$tmp/prefix/bin/mensura" "$home" XDG_DATA_DIRS="$tmp/no-data" \
+    XDG_DATA_HOME="$tmp/no-data"
+check_help "$home"
+echo "F1 shows $tmp/prefix/share/mensura/metrika.hlp"
+exit_mensura "$home"
+
+step "Installed size"
+files=()
+while IFS= read -r f; do
+    [ -f "$f" ] && [ ! -L "$f" ] && files+=("$f")
+done < <(dpkg -L mensura)
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+echo "files: ${#files[@]}, $(du -ck "${files[@]}" | tail -n1 | cut -f1) KiB on disk"
+echo "Installed-Size: $(dpkg-query -W -f='${Installed-Size}' mensura) KiB"
