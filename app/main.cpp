@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
     HelpViewer help;
     QtProcessServices process;
     QtFileDialog fileDialog;
-    Services services{store, profile, messageBox, capture, clipboard, help, clock, process,
-                      fileDialog};
+    Services services{store, profile, messageBox, capture,   clipboard,
+                      help,  clock,   process,    fileDialog};
 
     SingleInstance instance(QStringLiteral("mensura"));
     AppSettings settings;

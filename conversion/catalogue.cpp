@@ -7,23 +7,20 @@ namespace conversion {
 
 namespace {
 
-constexpr std::array groups {
-    Group {90, 100, 12},
-    Group {91, 200, 12},
-    Group {92, 300, 7},
-    Group {93, 400, 13},
-    Group {94, 500, 2},
+constexpr std::array groups{
+    Group{90, 100, 12}, Group{91, 200, 12}, Group{92, 300, 7},
+    Group{93, 400, 13}, Group{94, 500, 2},
 };
 
-constexpr ConversionType byFactor(
-    int code, int index, std::string_view source, std::string_view target, double factor)
+constexpr ConversionType byFactor(int code, int index, std::string_view source,
+                                  std::string_view target, double factor)
 {
     return {code, index, source, target, Rule::Factor, factor};
 }
 
 // The factors are the rounded ones users have always got; results must match those, so they
 // are not to be "improved" to exact values, nor derived from one another.
-constexpr std::array types {
+constexpr std::array types{
     byFactor(100, 0, "Sq. Millimeters", "Sq. Inches", 0.00155),
     byFactor(100, 1, "Sq. Inches", "Sq. Millimeters", 645.2),
     byFactor(100, 2, "Sq. Inches", "Sq. Centimeters", 6.452),
@@ -72,8 +69,8 @@ constexpr std::array types {
     byFactor(400, 11, "Liters", "Cu. Inches", 61.02),
     byFactor(400, 12, "Cu. Inches", "Liters", 0.01639),
 
-    ConversionType {500, 0, "Centigrade", "Fahrenheit", Rule::CentigradeToFahrenheit, 0.0},
-    ConversionType {500, 1, "Fahrenheit", "Centigrade", Rule::FahrenheitToCentigrade, 0.0},
+    ConversionType{500, 0, "Centigrade", "Fahrenheit", Rule::CentigradeToFahrenheit, 0.0},
+    ConversionType{500, 1, "Fahrenheit", "Centigrade", Rule::FahrenheitToCentigrade, 0.0},
 };
 
 // FindType indexes the rows as the groups laid end to end; check at compile time that the two
@@ -104,7 +101,7 @@ constexpr bool codesAreHundreds()
 static_assert(codesAreHundreds(), "group codes must be 100, 200, ... in list order");
 
 constexpr std::array<std::size_t, groups.size()> firstRows = [] {
-    std::array<std::size_t, groups.size()> rows {};
+    std::array<std::size_t, groups.size()> rows{};
     std::size_t row = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         rows[i] = row;

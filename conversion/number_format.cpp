@@ -113,8 +113,8 @@ void shortestDecimal(double magnitude, Decimal &decimal)
 
     // The shortest form that reads back as the same double, "d.ddde+XX" at most 24 characters.
     char text[32];
-    const auto written
-        = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    const auto written = std::to_chars(text, text + sizeof text, magnitude,
+                                       std::chars_format::scientific);
     const char *p = text;
     const char *const end = written.ptr;
     for (; *p != 'e'; ++p) {
@@ -168,8 +168,9 @@ void roundToDecimals(Decimal &decimal, std::int64_t decimals)
 // and nothing decided, when the value is too large, asks for too many decimals or is too close.
 bool roundQuickly(double magnitude, std::int64_t decimals, Decimal &decimal)
 {
-    constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (decimals >= static_cast<std::int64_t>(std::size(powersOfTen)))
         return false;
     const double scaled = magnitude * powersOfTen[decimals];
@@ -185,8 +186,8 @@ bool roundQuickly(double magnitude, std::int64_t decimals, Decimal &decimal)
     decimal.point = 0;
     if (rounded == 0)
         return true;
-    const auto written
-        = std::to_chars(decimal.digits, decimal.digits + sizeof decimal.digits, rounded);
+    const auto written = std::to_chars(decimal.digits, decimal.digits + sizeof decimal.digits,
+                                       rounded);
     decimal.count = written.ptr - decimal.digits;
     decimal.point = decimal.count - decimals;
     while (decimal.digits[decimal.count - 1] == '0')
@@ -207,16 +208,16 @@ Layout layOut(const Decimal &decimal, const NumberSection &section, bool minus)
     Layout layout;
     layout.integerDigits = std::max<std::int64_t>(decimal.point, 0);
     layout.integerWidth = std::max(layout.integerDigits, section.minIntegerDigits);
-    layout.decimals
-        = std::max(std::max<std::int64_t>(decimal.count - decimal.point, 0), section.minDecimals);
-    layout.length
-        = (minus ? 1 : 0) + layout.integerWidth + (section.point ? 1 : 0) + layout.decimals;
+    layout.decimals = std::max(std::max<std::int64_t>(decimal.count - decimal.point, 0),
+                               section.minDecimals);
+    layout.length = (minus ? 1 : 0) + layout.integerWidth + (section.point ? 1 : 0)
+                    + layout.decimals;
     return layout;
 }
 
 // Writes all layout.length characters: the buffer it gets may hold anything.
-void fill(
-    char *p, const Decimal &decimal, const NumberSection &section, const Layout &layout, bool minus)
+void fill(char *p, const Decimal &decimal, const NumberSection &section, const Layout &layout,
+          bool minus)
 {
     if (minus)
         *p++ = '-';
@@ -241,8 +242,8 @@ std::optional<std::string> write(const Decimal &decimal, const NumberSection &se
     if (layout.length <= stackSize) {
         char buffer[stackSize];
         fill(buffer, decimal, section, layout, minus);
-        return std::optional<std::string>(
-            std::in_place, buffer, static_cast<std::size_t>(layout.length));
+        return std::optional<std::string>(std::in_place, buffer,
+                                          static_cast<std::size_t>(layout.length));
     }
     std::optional<std::string> out(std::in_place, static_cast<std::size_t>(layout.length), '0');
     fill(out->data(), decimal, section, layout, minus);

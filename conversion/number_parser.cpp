@@ -148,7 +148,7 @@ ParseResult ParseNumber(std::string_view text)
         if (isOverflow(scanned))
             return {std::nullopt, ParseError::OutOfRange};
         magnitude = 0.0;
-    } else if (ec != std::errc {} || ptr != last) {
+    } else if (ec != std::errc{} || ptr != last) {
         // The scanner and from_chars disagree about a text; refuse it rather than guess.
         return {std::nullopt, ParseError::NotANumber};
     }

@@ -66,8 +66,8 @@ HelpViewer::HelpViewer(QStringList searchFolders)
 {
     if (m_searchFolders.isEmpty()) {
         m_searchFolders << QStringLiteral(".") << QCoreApplication::applicationDirPath();
-        for (const QString &data : QStandardPaths::standardLocations(
-                 QStandardPaths::GenericDataLocation))
+        for (const QString &data :
+             QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
             m_searchFolders << QDir(data).filePath(QStringLiteral("mensura"));
         // The data folder that belongs to the installed executable (prefix/bin -> prefix/share).
         m_searchFolders << QDir(QCoreApplication::applicationDirPath())

@@ -9,8 +9,14 @@ class QWidget;
 class MessageBox
 {
 public:
-    enum Style { OkOnly = 0, OkCancel = 1, Critical = 16, Question = 32, Exclamation = 48,
-                 Information = 64 };
+    enum Style {
+        OkOnly = 0,
+        OkCancel = 1,
+        Critical = 16,
+        Question = 32,
+        Exclamation = 48,
+        Information = 64
+    };
     enum Result { Ok = 1, Cancel = 2 };
 
     virtual ~MessageBox() = default;

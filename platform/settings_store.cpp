@@ -45,8 +45,8 @@ QString IniSettingsStore::read(const QString &application, const QString &sectio
     return value.toString();
 }
 
-void IniSettingsStore::write(const QString &application, const QString &section,
-                             const QString &key, const QString &text)
+void IniSettingsStore::write(const QString &application, const QString &section, const QString &key,
+                             const QString &text)
 {
     file(application).setValue(section + u'/' + key, text);
 }

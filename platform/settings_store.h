@@ -14,10 +14,12 @@ public:
     virtual ~SettingsStore() = default;
     // The stored text, or defaultText when the entry is absent or unreadable.
     virtual QString read(const QString &application, const QString &section, const QString &key,
-                         const QString &defaultText) = 0;
+                         const QString &defaultText)
+        = 0;
     // Stores one entry; it reaches the disk at the latest on sync().
     virtual void write(const QString &application, const QString &section, const QString &key,
-                       const QString &text) = 0;
+                       const QString &text)
+        = 0;
     // Writes what is pending; false when the store could not be written (the old file stays).
     virtual bool sync() = 0;
 };

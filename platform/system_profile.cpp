@@ -6,9 +6,9 @@
 
 IniSystemProfile::IniSystemProfile(const QString &folder)
 {
-    const QString dir = folder.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        : folder;
+    const QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(
+                            QStandardPaths::GenericConfigLocation)
+                                         : folder;
     m_file = std::make_unique<QSettings>(QDir(dir).filePath(QStringLiteral("win.ini")),
                                          QSettings::IniFormat);
 }

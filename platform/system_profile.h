@@ -13,10 +13,11 @@ public:
     virtual ~SystemProfile() = default;
     // The entry's text, or defaultText when it is absent.
     virtual QString GetProfileString(const QString &section, const QString &key,
-                                     const QString &defaultText) = 0;
+                                     const QString &defaultText)
+        = 0;
     // Writes the entry at once, so that a program started next reads it.
-    virtual void WriteProfileString(const QString &section, const QString &key,
-                                    const QString &text) = 0;
+    virtual void WriteProfileString(const QString &section, const QString &key, const QString &text)
+        = 0;
 };
 
 // win.ini in the user's configuration folder.

@@ -16,13 +16,14 @@ const QString kLayout = QStringLiteral("layout");
 class Reader
 {
 public:
-    explicit Reader(SettingsStore &store) : m_store(store) {}
+    explicit Reader(SettingsStore &store)
+        : m_store(store)
+    { }
 
     bool integer(const QString &section, const char *key, qint16 &field, qint16 defaultValue)
     {
-        const std::optional<qint16> value = IntegerFromText(
-            m_store.read(kSettingsApplication, section, QString::fromLatin1(key),
-                         IntegerText(defaultValue)));
+        const std::optional<qint16> value = IntegerFromText(m_store.read(
+            kSettingsApplication, section, QString::fromLatin1(key), IntegerText(defaultValue)));
         if (value)
             field = *value;
         return value.has_value();
@@ -30,19 +31,16 @@ public:
 
     bool boolean(const QString &section, const char *key, bool &field, bool defaultValue)
     {
-        const std::optional<bool> value = BooleanFromText(
-            m_store.read(kSettingsApplication, section, QString::fromLatin1(key),
-                         BooleanText(defaultValue)));
+        const std::optional<bool> value = BooleanFromText(m_store.read(
+            kSettingsApplication, section, QString::fromLatin1(key), BooleanText(defaultValue)));
         if (value)
             field = *value;
         return value.has_value();
     }
 
-    void text(const QString &section, const char *key, QString &field,
-              const QString &defaultValue)
+    void text(const QString &section, const char *key, QString &field, const QString &defaultValue)
     {
-        field = m_store.read(kSettingsApplication, section, QString::fromLatin1(key),
-                             defaultValue);
+        field = m_store.read(kSettingsApplication, section, QString::fromLatin1(key), defaultValue);
     }
 
 private:

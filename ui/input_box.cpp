@@ -10,8 +10,8 @@ bool isMenuKey(const QKeyEvent *key)
 {
     const QKeyCombination combination = key->keyCombination();
     return combination == QKeyCombination(Qt::ControlModifier, Qt::Key_C)
-        || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_V)
-        || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_X);
+           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_V)
+           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_X);
 }
 
 } // namespace

@@ -72,10 +72,9 @@ qint16 toTwips16(int pixels)
 } // namespace
 
 frmMain::frmMain(struct AppSettings &settings, Services &services, QWidget *parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                      | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
     , m_settings(settings)
     , m_services(services)
 {
@@ -157,8 +156,8 @@ void frmMain::CreateControls()
 
 void frmMain::CreateToolbar()
 {
-    pnlTBar = makePanel(m_client, "pnlTBar", TwipsRect(0, 0, 7095, 630), Panel3D::Bevel::Raised,
-                        {}, Qt::AlignCenter, kLightGrey);
+    pnlTBar = makePanel(m_client, "pnlTBar", TwipsRect(0, 0, 7095, 630), Panel3D::Bevel::Raised, {},
+                        Qt::AlignCenter, kLightGrey);
     pnlTBar->setMouseTracking(true);
     pnlTBar->installEventFilter(this);
 
@@ -210,11 +209,9 @@ void frmMain::CreateStatusBar()
                           Panel3D::Bevel::Inset, QStringLiteral(" Mensura"),
                           Qt::AlignLeft | Qt::AlignVCenter, kLightGrey);
     pnlTime = makePanel(m_client, "pnlTime", TwipsRect(2820, 3855, 1110, 300),
-                        Panel3D::Bevel::Inset, QStringLiteral("Time"), Qt::AlignCenter,
-                        kLightGrey);
+                        Panel3D::Bevel::Inset, QStringLiteral("Time"), Qt::AlignCenter, kLightGrey);
     pnlDate = makePanel(m_client, "pnlDate", TwipsRect(3960, 3855, 3120, 300),
-                        Panel3D::Bevel::Inset, QStringLiteral("Date"), Qt::AlignCenter,
-                        kLightGrey);
+                        Panel3D::Bevel::Inset, QStringLiteral("Date"), Qt::AlignCenter, kLightGrey);
     ToolTip->raise();
 }
 

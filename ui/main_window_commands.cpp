@@ -48,7 +48,7 @@ const std::array<frmMain::Route, 6> frmMain::kPopRoutes{{
     {&frmMain::mnuFileItem_Click, 1}, // Clear
     {&frmMain::mnuEditItem_Click, 0}, // Paste
     {&frmMain::mnuEditItem_Click, 1}, // Copy
-    {nullptr, 0},                     // separator
+    {nullptr, 0}, // separator
     {&frmMain::mnuFileItem_Click, 4}, // Options
 }};
 
@@ -139,9 +139,8 @@ void frmMain::CreateMenus()
     const auto connectItems = [this](auto &items, void (frmMain::*handler)(int)) {
         for (size_t i = 0; i < items.size(); ++i) {
             if (!items[i]->isSeparator() && !items[i]->menu())
-                connect(items[i], &QAction::triggered, this, [this, handler, i] {
-                    (this->*handler)(int(i));
-                });
+                connect(items[i], &QAction::triggered, this,
+                        [this, handler, i] { (this->*handler)(int(i)); });
         }
     };
     connectItems(mnuFileItem, &frmMain::mnuFileItem_Click);
@@ -160,8 +159,8 @@ void frmMain::CreatePopup()
 {
     mnuPop = new QMenu(QStringLiteral("Popup Menu"), this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    static const char *const captions[] = {"Ca&lculate", "&Clear", "&Paste", "C&opy", nullptr,
-                                           "&Options..."};
+    static const char *const captions[] = {"Ca&lculate", "&Clear", "&Paste",
+                                           "C&opy",      nullptr,  "&Options..."};
     for (size_t i = 0; i < mnuPopItem.size(); ++i) {
         mnuPopItem[i] = captions[i] ? mnuPop->addAction(QString::fromLatin1(captions[i]))
                                     : mnuPop->addSeparator();
@@ -281,7 +280,7 @@ void frmMain::cmdTBar_Click(int index)
 bool frmMain::PasteAllowed() const
 {
     return txtInput->isEnabled()
-        && conversion::IsNumeric(m_services.clipboard.text().toStdString());
+           && conversion::IsNumeric(m_services.clipboard.text().toStdString());
 }
 
 void frmMain::Paste()

@@ -87,8 +87,8 @@ void frmMain::lstType_Click()
     txtInput->setEnabled(true);
     txtInput->clear();
     SetCaption(lblOutput, QString());
-    if (const conversion::ConversionType *type
-        = conversion::FindType(intGroup, selectedIndex(lstType))) {
+    if (const conversion::ConversionType *type = conversion::FindType(intGroup,
+                                                                      selectedIndex(lstType))) {
         SetCaption(lblInput, fromView(type->sourceUnit));
         SetCaption(lblResult, fromView(type->targetUnit));
     }

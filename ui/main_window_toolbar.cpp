@@ -86,7 +86,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         }
         // The window's own surface, the lists and the toolbar's free area hide the tip.
         const bool surface = (watched == m_client || watched == pnlTBar)
-            && !static_cast<QWidget *>(watched)->childAt(pos);
+                             && !static_cast<QWidget *>(watched)->childAt(pos);
         if (surface || watched == lstGroup->viewport() || watched == lstType->viewport())
             ToolTip->hide();
         return false;
@@ -94,7 +94,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const bool surface = (watched == m_client || watched == pnlTBar)
-            && !static_cast<QWidget *>(watched)->childAt(mouse->position().toPoint());
+                             && !static_cast<QWidget *>(watched)->childAt(
+                                 mouse->position().toPoint());
         if (surface && mouse->button() == Qt::RightButton) {
             ShowPopup(mouse->globalPosition().toPoint());
             return true;

@@ -21,12 +21,10 @@ TEST(Groups, ListOrderNamesAndSizes)
         int typeCount;
         std::string_view name;
     };
-    constexpr std::array expected {
-        Expected {90, 100, 12, "Area Conversions"},
-        Expected {91, 200, 12, "Length Conversions"},
-        Expected {92, 300, 7, "Mass Conversion"},
-        Expected {93, 400, 13, "Volume Conversion"},
-        Expected {94, 500, 2, "Other Conversions"},
+    constexpr std::array expected{
+        Expected{90, 100, 12, "Area Conversions"}, Expected{91, 200, 12, "Length Conversions"},
+        Expected{92, 300, 7, "Mass Conversion"},   Expected{93, 400, 13, "Volume Conversion"},
+        Expected{94, 500, 2, "Other Conversions"},
     };
     const auto groups = Groups();
     ASSERT_EQ(groups.size(), expected.size());
@@ -144,11 +142,11 @@ TEST_P(EveryType, TextsUnitsAndResult)
     EXPECT_EQ(*result, Apply(*type, row.x));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, EveryType, testing::ValuesIn(rows), [](const testing::TestParamInfo<Row> &info) {
-        return "Code" + std::to_string(info.param.code) + "Index"
-            + std::to_string(info.param.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryType, testing::ValuesIn(rows),
+                         [](const testing::TestParamInfo<Row> &info) {
+                             return "Code" + std::to_string(info.param.code) + "Index"
+                                    + std::to_string(info.param.index);
+                         });
 
 TEST(Catalogue, RowCountMatchesGroups)
 {
@@ -194,14 +192,8 @@ TEST(Temperature, FixedPoints)
         double expected;
     };
     constexpr Point points[] = {
-        {0, -40, -40},
-        {1, -40, -40},
-        {0, 0, 32},
-        {1, 32, 0},
-        {0, 100, 212},
-        {1, 212, 100},
-        {0, 37, 98.6},
-        {1, -459.67, -273.15},
+        {0, -40, -40}, {1, -40, -40}, {0, 0, 32},    {1, 32, 0},
+        {0, 100, 212}, {1, 212, 100}, {0, 37, 98.6}, {1, -459.67, -273.15},
     };
     for (const Point &point : points) {
         SCOPED_TRACE(testing::Message() << point.index << ": " << point.x);

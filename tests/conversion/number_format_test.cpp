@@ -120,18 +120,9 @@ TEST(Formatter, SameUnderEveryPattern)
         const char *expected;
     };
     constexpr Case cases[] = {
-        {10, "10."},
-        {-40, "-40."},
-        {-0.25, "-.25"},
-        {0, "0"},
-        {-0.0, "0"},
-        {32, "32."},
-        {100, "100."},
-        {0.5, ".5"},
-        {-1, "-1."},
-        {1e6, "1000000."},
-        {0.01, ".01"},
-        {-12.75, "-12.75"},
+        {10, "10."}, {-40, "-40."},     {-0.25, "-.25"}, {0, "0"},
+        {-0.0, "0"}, {32, "32."},       {100, "100."},   {0.5, ".5"},
+        {-1, "-1."}, {1e6, "1000000."}, {0.01, ".01"},   {-12.75, "-12.75"},
     };
     for (int decimals = 2; decimals <= 7; ++decimals) {
         for (const Case &c : cases) {
@@ -147,8 +138,8 @@ TEST(Formatter, SameUnderEveryPattern)
 std::string referenceFormat(double value, int decimals)
 {
     char buffer[64];
-    const char *end = std::to_chars(
-        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific)
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific)
                           .ptr;
     const std::string text(buffer, static_cast<std::size_t>(end - buffer));
     std::string mantissa = text.substr(0, text.find('e'));
@@ -244,7 +235,7 @@ TEST(Formatter, NotFiniteCannotBeWritten)
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const double values[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN(),
-        -std::numeric_limits<double>::quiet_NaN(), 1e308 * 645.2};
+                             -std::numeric_limits<double>::quiet_NaN(), 1e308 * 645.2};
     for (int decimals = 2; decimals <= 7; ++decimals) {
         for (double value : values)
             EXPECT_EQ(FormatNumber(value, patternWithDecimals(decimals)), std::nullopt) << value;
@@ -293,8 +284,9 @@ TEST(Formatter, OtherPatterns)
 
 TEST(Formatter, MalformedPatterns)
 {
-    for (const char *pattern : {"", ";;0", ";", ".", ".;;0", "#.#.#", "#,###.##", "#.##;;0;",
-             "#.##;;0;0", "abc", "#.##;x;0", "#.##e+0", "#.## ", "$#.##", "#.##;.;0"}) {
+    for (const char *pattern :
+         {"", ";;0", ";", ".", ".;;0", "#.#.#", "#,###.##", "#.##;;0;", "#.##;;0;0", "abc",
+          "#.##;x;0", "#.##e+0", "#.## ", "$#.##", "#.##;.;0"}) {
         EXPECT_EQ(FormatNumber(1.5, pattern), std::nullopt) << pattern;
         EXPECT_EQ(FormatNumber(0, pattern), std::nullopt) << pattern;
     }

@@ -93,10 +93,10 @@ constexpr ParseCase parseCases[] = {
     {"\xd9\xa1\xd9\xa2", Outcome::NotANumber}, // Arabic-Indic digits one and two
     {"\xe2\x88\x92"
      "5",
-        Outcome::NotANumber}, // U+2212 minus sign
+     Outcome::NotANumber}, // U+2212 minus sign
     {"\xc2\xa0"
      "5",
-        Outcome::NotANumber}, // no-break space is not a blank
+     Outcome::NotANumber}, // no-break space is not a blank
     {"1\0"sv, Outcome::NotANumber},
     {"\0"sv, Outcome::NotANumber},
     {" 1\0 "sv, Outcome::NotANumber},
@@ -182,14 +182,8 @@ TEST(Parser, TrimBlanksTakesSpacesAndTabsOnly)
         std::string_view trimmed;
     };
     constexpr TrimCase cases[] = {
-        {"", ""},
-        {" ", ""},
-        {" \t ", ""},
-        {"12", "12"},
-        {"  12 ", "12"},
-        {"\t1 2\t", "1 2"},
-        {"\n12\n", "\n12\n"},
-        {"\v12", "\v12"},
+        {"", ""},           {" ", ""},          {" \t ", ""},         {"12", "12"},
+        {"  12 ", "12"},    {"\t1 2\t", "1 2"}, {"\n12\n", "\n12\n"}, {"\v12", "\v12"},
         {" \0 "sv, "\0"sv},
     };
     for (const TrimCase &c : cases)

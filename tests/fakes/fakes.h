@@ -32,7 +32,7 @@ public:
     bool sync() override;
 
     QMap<QString, QString> entries;
-    QStringList reads;  // "section/key"
+    QStringList reads; // "section/key"
     QStringList writes; // "section/key=text"
     int syncs = 0;
     bool syncFails = false;
@@ -69,8 +69,16 @@ public:
 class FakeMouseCapture final : public MouseCapture
 {
 public:
-    void SetCapture(QWidget *widget) override { holder = widget; ++sets; }
-    void ReleaseCapture() override { holder = nullptr; ++releases; }
+    void SetCapture(QWidget *widget) override
+    {
+        holder = widget;
+        ++sets;
+    }
+    void ReleaseCapture() override
+    {
+        holder = nullptr;
+        ++releases;
+    }
 
     QPointer<QWidget> holder;
     int sets = 0;
@@ -81,7 +89,11 @@ class FakeClipboard final : public Clipboard
 {
 public:
     QString text() const override { return content; }
-    void setText(const QString &text) override { content = text; ++sets; }
+    void setText(const QString &text) override
+    {
+        content = text;
+        ++sets;
+    }
 
     QString content;
     int sets = 0;
@@ -119,8 +131,8 @@ public:
     std::optional<qint64> ShellSystemCalculator(const QString &layout) override;
     void AppActivate(qint64 task) override { activated.push_back(task); }
 
-    QStringList started;         // paths, or "system:<layout>"
-    QStringList startable;       // paths that start; anything else fails
+    QStringList started; // paths, or "system:<layout>"
+    QStringList startable; // paths that start; anything else fails
     bool systemCalculator = true; // whether a system calculator can be started
     std::vector<qint64> activated;
     qint64 nextTask = 4242;
@@ -158,6 +170,6 @@ struct FakeDesktop
     FakeClock clock;
     FakeProcessServices process;
     FakeFileDialog fileDialog;
-    Services services{store, profile, messageBox, capture, clipboard, help, clock, process,
-                      fileDialog};
+    Services services{store, profile, messageBox, capture,   clipboard,
+                      help,  clock,   process,    fileDialog};
 };

@@ -17,11 +17,17 @@ TEST(ReadSettings, EmptyStoreGivesTheDefaultsInOrder)
     AppSettings s;
     ASSERT_TRUE(ReadSettings(store, s));
     EXPECT_EQ(s, AppSettings::Defaults());
-    const QStringList order{
-        "AppState/Top", "AppState/Left", "ToolBar/Position", "ToolBar/Visible",
-        "ToolBar/ToolTips", "StatusBar/Visible", "StatusBar/Date", "StatusBar/Time",
-        "Calculator/Use Windows Calculator", "Calculator/Calculator Style",
-        "Calculator/User Application Path"};
+    const QStringList order{"AppState/Top",
+                            "AppState/Left",
+                            "ToolBar/Position",
+                            "ToolBar/Visible",
+                            "ToolBar/ToolTips",
+                            "StatusBar/Visible",
+                            "StatusBar/Date",
+                            "StatusBar/Time",
+                            "Calculator/Use Windows Calculator",
+                            "Calculator/Calculator Style",
+                            "Calculator/User Application Path"};
     EXPECT_EQ(store.reads, order);
 }
 
@@ -56,8 +62,10 @@ TEST(ReadSettings, StopsAtTheFirstTextThatDoesNotConvert)
         int readsBeforeStop;
     };
     const Case cases[] = {
-        {"AppState/Top", "letters", 1},       {"AppState/Left", "", 2},
-        {"ToolBar/Position", "40000", 3},     {"StatusBar/Date", "maybe", 7},
+        {"AppState/Top", "letters", 1},
+        {"AppState/Left", "", 2},
+        {"ToolBar/Position", "40000", 3},
+        {"StatusBar/Date", "maybe", 7},
         {"Calculator/Calculator Style", "1.5", 10},
     };
     for (const Case &c : cases) {
@@ -78,11 +86,17 @@ TEST(WriteSettings, ElevenEntriesInOrderThenFlushes)
     s.blnSBVisible = false;
     s.strAppPath = QStringLiteral("/usr/bin/galculator");
     EXPECT_TRUE(WriteSettings(store, s));
-    const QStringList expected{
-        "AppState/Top=-45", "AppState/Left=1000", "ToolBar/Visible=True", "ToolBar/Position=1",
-        "ToolBar/ToolTips=True", "StatusBar/Visible=False", "StatusBar/Date=True",
-        "StatusBar/Time=True", "Calculator/Use Windows Calculator=True",
-        "Calculator/Calculator Style=1", "Calculator/User Application Path=/usr/bin/galculator"};
+    const QStringList expected{"AppState/Top=-45",
+                               "AppState/Left=1000",
+                               "ToolBar/Visible=True",
+                               "ToolBar/Position=1",
+                               "ToolBar/ToolTips=True",
+                               "StatusBar/Visible=False",
+                               "StatusBar/Date=True",
+                               "StatusBar/Time=True",
+                               "Calculator/Use Windows Calculator=True",
+                               "Calculator/Calculator Style=1",
+                               "Calculator/User Application Path=/usr/bin/galculator"};
     EXPECT_EQ(store.writes, expected);
     EXPECT_EQ(store.syncs, 1);
 
@@ -123,7 +137,8 @@ TEST(CalculatorLayout, RememberedAtStartAndRestoredAtTheEnd)
 
         profile.writes.clear();
         RestoreCalculatorLayout(profile, s);
-        EXPECT_EQ(profile.writes, QStringList{QStringLiteral("SciCalc/layout=%1").arg(c.remembered)});
+        EXPECT_EQ(profile.writes,
+                  QStringList{QStringLiteral("SciCalc/layout=%1").arg(c.remembered)});
     }
 }
 

@@ -13,11 +13,24 @@ struct IntegerCase
 TEST(SettingsText, IntegerKeys)
 {
     const IntegerCase cases[] = {
-        {"1000", 1000},   {"-45", -45},     {"+2", 2},         {" 7 ", 7},
-        {"0", 0},         {"32767", 32767}, {"-32768", -32768}, {"32768", std::nullopt},
-        {"-32769", std::nullopt}, {"99999999999999999999", std::nullopt},
-        {"", std::nullopt}, {" ", std::nullopt}, {"abc", std::nullopt}, {"12a", std::nullopt},
-        {"1.5", std::nullopt}, {"1e3", std::nullopt}, {"-", std::nullopt}, {"1 2", std::nullopt},
+        {"1000", 1000},
+        {"-45", -45},
+        {"+2", 2},
+        {" 7 ", 7},
+        {"0", 0},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", std::nullopt},
+        {"-32769", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12a", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"-", std::nullopt},
+        {"1 2", std::nullopt},
         {"True", std::nullopt},
     };
     for (const IntegerCase &c : cases)
@@ -33,9 +46,9 @@ struct BooleanCase
 TEST(SettingsText, FlagKeys)
 {
     const BooleanCase cases[] = {
-        {"True", true},   {"False", false}, {"TRUE", true},        {"false", false},
-        {"tRuE", true},   {"1", true},      {"0", false},          {"-1", true},
-        {"00", false},    {"", std::nullopt}, {"yes", std::nullopt}, {"Truth", std::nullopt},
+        {"True", true},      {"False", false},      {"TRUE", true},        {"false", false},
+        {"tRuE", true},      {"1", true},           {"0", false},          {"-1", true},
+        {"00", false},       {"", std::nullopt},    {"yes", std::nullopt}, {"Truth", std::nullopt},
         {"T", std::nullopt}, {"1.0", std::nullopt},
     };
     for (const BooleanCase &c : cases)

@@ -72,8 +72,7 @@ void CommandsTest::menusAsDrawn()
              (QStringList{"&Paste|Ctrl+V", "C&opy|Ctrl+O", "&Precision|"}));
     QCOMPARE(items(f.menu("mnuDecimal")),
              (QStringList{"Two Decimal Places|", "Three Decimal Places|", "Four Decimal Places|",
-                          "Five Decimal Places|", "Six Decimal Places|",
-                          "Seven Decimal Places|"}));
+                          "Five Decimal Places|", "Six Decimal Places|", "Seven Decimal Places|"}));
     QCOMPARE(items(f.menu("mnuHelp")), (QStringList{"&Contents...|F1", "-", "&About...|"}));
     QCOMPARE(items(f.menu("mnuPop")),
              (QStringList{"Ca&lculate|", "&Clear|", "&Paste|", "C&opy|", "-", "&Options...|"}));
@@ -140,8 +139,10 @@ void CommandsTest::editMenuRefresh_data()
     QTest::newRow("number, no type") << "12.5" << false << false << false << false;
     QTest::newRow("empty clipboard") << "" << true << true << false << true;
     QTest::newRow("words") << "twelve" << true << true << false << true;
-    QTest::newRow("nul inside") << QString::fromLatin1("12\0" "5", 4) << true << false << false
-                                << false;
+    QTest::newRow("nul inside") << QString::fromLatin1("12\0"
+                                                       "5",
+                                                       4)
+                                << true << false << false << false;
     QTest::newRow("number and a newline") << "12.5\n" << true << false << false << false;
 }
 
@@ -177,9 +178,9 @@ void CommandsTest::popupRefreshAndDefault()
     f.openAndClose(pop);
     QVERIFY(!f.action("mnuPopItem0")->isEnabled()); // nothing to calculate
     QVERIFY(!f.action("mnuPopItem1")->isEnabled()); // nothing to clear
-    QVERIFY(f.action("mnuPopItem2")->isEnabled());  // paste
+    QVERIFY(f.action("mnuPopItem2")->isEnabled()); // paste
     QVERIFY(!f.action("mnuPopItem3")->isEnabled()); // no result to copy
-    QVERIFY(f.action("mnuPopItem5")->isEnabled());  // options, always
+    QVERIFY(f.action("mnuPopItem5")->isEnabled()); // options, always
     f.calculate("4");
     f.openAndClose(pop);
     QVERIFY(f.action("mnuPopItem0")->isEnabled());
@@ -304,13 +305,19 @@ void CommandsTest::paste_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("box");
-    QTest::newRow("a number") << "12.5" << "12.5";
-    QTest::newRow("blanks kept") << " 12 " << " 12 ";
-    QTest::newRow("fifteen digits") << "123456789012345" << "123456789012345";
-    QTest::newRow("over twenty") << "1234567890123456789012345" << "12345678901234567890";
+    QTest::newRow("a number") << "12.5"
+                              << "12.5";
+    QTest::newRow("blanks kept") << " 12 "
+                                 << " 12 ";
+    QTest::newRow("fifteen digits") << "123456789012345"
+                                    << "123456789012345";
+    QTest::newRow("over twenty") << "1234567890123456789012345"
+                                 << "12345678901234567890";
     QTest::newRow("a megabyte") << QString(1 << 20, u'7') << "77777777777777777777";
-    QTest::newRow("not a number") << "12 apples" << "5";
-    QTest::newRow("empty") << "" << "5";
+    QTest::newRow("not a number") << "12 apples"
+                                  << "5";
+    QTest::newRow("empty") << ""
+                           << "5";
 }
 
 void CommandsTest::paste()
@@ -424,9 +431,9 @@ void CommandsTest::realHelpViewerOpensAndClosesWithTheWindow()
     HelpViewer viewer({folder.path()});
     WindowFixture f;
     Services services = f.desktop.services;
-    Services withViewer{services.store,  services.profile, services.messageBox,
+    Services withViewer{services.store,   services.profile,   services.messageBox,
                         services.capture, services.clipboard, viewer,
-                        services.clock,  services.process, services.fileDialog};
+                        services.clock,   services.process,   services.fileDialog};
     f.window = std::make_unique<frmMain>(f.settings, withViewer);
     f.window->Form_Load();
     f.window->activateWindow();

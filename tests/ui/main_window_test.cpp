@@ -155,20 +155,34 @@ void MainWindowTest::calculate_data()
     QTest::addColumn<int>("precision"); // menu index; -1 keeps four decimals
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("feet to meters") << 1 << 0 << -1 << "10" << "3.048";
-    QTest::newRow("meters to feet, two places") << 1 << 2 << 0 << "1" << "3.28";
-    QTest::newRow("half a foot, two places") << 1 << 0 << 0 << "0.5" << ".15";
-    QTest::newRow("blanks around") << 1 << 0 << -1 << " 12 " << "3.6576";
-    QTest::newRow("zero") << 0 << 3 << -1 << "0" << "0";
-    QTest::newRow("zero centigrade") << 4 << 0 << -1 << "0" << "32.";
-    QTest::newRow("minus forty") << 4 << 1 << -1 << "-40" << "-40.";
-    QTest::newRow("boiling") << 4 << 0 << -1 << "100" << "212.";
-    QTest::newRow("troy ounces") << 2 << 1 << -1 << "1" << "31.1035";
-    QTest::newRow("pints") << 3 << 5 << -1 << "1" << ".5506";
-    QTest::newRow("square feet") << 0 << 4 << -1 << "5" << "4645.";
-    QTest::newRow("there and back") << 1 << 2 << 5 << ".3048" << "1.0000488";
-    QTest::newRow("exponent") << 1 << 0 << -1 << "1e3" << "304.8";
-    QTest::newRow("rounds to nothing") << 1 << 0 << -1 << "1e-9" << "0";
+    QTest::newRow("feet to meters") << 1 << 0 << -1 << "10"
+                                    << "3.048";
+    QTest::newRow("meters to feet, two places") << 1 << 2 << 0 << "1"
+                                                << "3.28";
+    QTest::newRow("half a foot, two places") << 1 << 0 << 0 << "0.5"
+                                             << ".15";
+    QTest::newRow("blanks around") << 1 << 0 << -1 << " 12 "
+                                   << "3.6576";
+    QTest::newRow("zero") << 0 << 3 << -1 << "0"
+                          << "0";
+    QTest::newRow("zero centigrade") << 4 << 0 << -1 << "0"
+                                     << "32.";
+    QTest::newRow("minus forty") << 4 << 1 << -1 << "-40"
+                                 << "-40.";
+    QTest::newRow("boiling") << 4 << 0 << -1 << "100"
+                             << "212.";
+    QTest::newRow("troy ounces") << 2 << 1 << -1 << "1"
+                                 << "31.1035";
+    QTest::newRow("pints") << 3 << 5 << -1 << "1"
+                           << ".5506";
+    QTest::newRow("square feet") << 0 << 4 << -1 << "5"
+                                 << "4645.";
+    QTest::newRow("there and back") << 1 << 2 << 5 << ".3048"
+                                    << "1.0000488";
+    QTest::newRow("exponent") << 1 << 0 << -1 << "1e3"
+                              << "304.8";
+    QTest::newRow("rounds to nothing") << 1 << 0 << -1 << "1e-9"
+                                       << "0";
 }
 
 void MainWindowTest::calculate()

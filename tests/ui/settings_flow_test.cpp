@@ -91,11 +91,17 @@ void SettingsFlowTest::closingSavesEveryEntryInOrder()
     QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QString());
     f.desktop.store.writes.clear();
     w->close();
-    const QStringList expected{
-        "AppState/Top=3000", "AppState/Left=2250", "ToolBar/Visible=True", "ToolBar/Position=1",
-        "ToolBar/ToolTips=True", "StatusBar/Visible=True", "StatusBar/Date=True",
-        "StatusBar/Time=False", "Calculator/Use Windows Calculator=True",
-        "Calculator/Calculator Style=1", "Calculator/User Application Path=calc.exe"};
+    const QStringList expected{"AppState/Top=3000",
+                               "AppState/Left=2250",
+                               "ToolBar/Visible=True",
+                               "ToolBar/Position=1",
+                               "ToolBar/ToolTips=True",
+                               "StatusBar/Visible=True",
+                               "StatusBar/Date=True",
+                               "StatusBar/Time=False",
+                               "Calculator/Use Windows Calculator=True",
+                               "Calculator/Calculator Style=1",
+                               "Calculator/User Application Path=calc.exe"};
     QCOMPARE(f.desktop.store.writes, expected);
     QCOMPARE(f.desktop.store.syncs, 1);
     QCOMPARE(f.desktop.help.requests.size(), size_t(1));
@@ -128,11 +134,16 @@ void SettingsFlowTest::unreadableEntriesFallBack_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("top in letters") << "AppState/Top" << "abc";
-    QTest::newRow("left too large") << "AppState/Left" << "40000";
-    QTest::newRow("empty position") << "ToolBar/Position" << "";
-    QTest::newRow("date not a flag") << "StatusBar/Date" << "sometimes";
-    QTest::newRow("style a fraction") << "Calculator/Calculator Style" << "0.5";
+    QTest::newRow("top in letters") << "AppState/Top"
+                                    << "abc";
+    QTest::newRow("left too large") << "AppState/Left"
+                                    << "40000";
+    QTest::newRow("empty position") << "ToolBar/Position"
+                                    << "";
+    QTest::newRow("date not a flag") << "StatusBar/Date"
+                                     << "sometimes";
+    QTest::newRow("style a fraction") << "Calculator/Calculator Style"
+                                      << "0.5";
 }
 
 void SettingsFlowTest::unreadableEntriesFallBack()
@@ -167,11 +178,15 @@ void SettingsFlowTest::calculatorLayout_data()
     QTest::addColumn<QStringList>("startWrites");
     QTest::addColumn<QStringList>("endWrites");
     QTest::newRow("scientific over standard")
-        << "0" << "1" << QStringList{"SciCalc/layout=0"} << QStringList{"SciCalc/layout=1"};
+        << "0"
+        << "1" << QStringList{"SciCalc/layout=0"} << QStringList{"SciCalc/layout=1"};
     QTest::newRow("standard over scientific")
-        << "1" << "0" << QStringList{"SciCalc/layout=1"} << QStringList{"SciCalc/layout=0"};
-    QTest::newRow("standard kept") << "1" << "1" << QStringList{} << QStringList{"SciCalc/layout=1"};
-    QTest::newRow("no entry") << "1" << "" << QStringList{} << QStringList{"SciCalc/layout=1"};
+        << "1"
+        << "0" << QStringList{"SciCalc/layout=1"} << QStringList{"SciCalc/layout=0"};
+    QTest::newRow("standard kept") << "1"
+                                   << "1" << QStringList{} << QStringList{"SciCalc/layout=1"};
+    QTest::newRow("no entry") << "1"
+                              << "" << QStringList{} << QStringList{"SciCalc/layout=1"};
 }
 
 void SettingsFlowTest::calculatorLayout()
@@ -239,7 +254,8 @@ void SettingsFlowTest::secondStartShowsTheMessageAndActivatesTheFirst()
     QSignalSpy activations(&firstInstance, &SingleInstance::activationRequested);
     QVERIFY(!StartUp(secondInstance, secondSettings, secondDesktop.services));
     QCOMPARE(secondDesktop.messageBox.shown.size(), size_t(1));
-    QCOMPARE(secondDesktop.messageBox.shown.front().text, QStringLiteral("Mensura is already running."));
+    QCOMPARE(secondDesktop.messageBox.shown.front().text,
+             QStringLiteral("Mensura is already running."));
     QCOMPARE(secondDesktop.messageBox.shown.front().title, QStringLiteral("Mensura"));
     QCOMPARE(secondDesktop.messageBox.shown.front().style, 64);
     // The second start touched no settings and no profile.
@@ -263,9 +279,8 @@ void SettingsFlowTest::aLockLeftByADeadInstanceDoesNotBlock()
         SingleInstance probe(QStringLiteral("mensura"), runtime.path());
         QFile lock(probe.lockPath());
         QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(deadPid) + '\n'
-                   + QCoreApplication::applicationName().toUtf8() + '\n'
-                   + QSysInfo::machineHostName().toUtf8() + '\n');
+        lock.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8()
+                   + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
     }
     SingleInstance instance(QStringLiteral("mensura"), runtime.path());
     QVERIFY(instance.tryLock());

@@ -184,9 +184,9 @@ void ToolbarStatusTest::backgroundListsAndFreeBarHideTheTip()
         if (auto *list = qobject_cast<QAbstractScrollArea *>(target))
             target = list->viewport();
         // A free spot: the bar between the Exit and Paste buttons, the client's lower left.
-        const QPoint spot = QLatin1String(place) == "pnlTBar" ? QPoint(300, 20)
-            : QLatin1String(place) == "client"               ? QPoint(150, 240)
-                                                             : QPoint(5, 5);
+        const QPoint spot = QLatin1String(place) == "pnlTBar"  ? QPoint(300, 20)
+                            : QLatin1String(place) == "client" ? QPoint(150, 240)
+                                                               : QPoint(5, 5);
         moveOn(target, spot);
         QVERIFY2(f.find<Panel3D>("ToolTip")->isHidden(), place);
         // Only the tip: the capture is a button's to release.
