@@ -31,7 +31,7 @@ packages=(
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
+apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 
 step() { printf '\n== %s\n' "$*"; }
 fail() {
