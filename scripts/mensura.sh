@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 packages=(
     cmake ninja-build g++ pkg-config dpkg-dev file
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev qt6-base-private-dev
     fonts-dejavu-core
 )
 

@@ -1,14 +1,12 @@
 #include "ui/caption.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 void SetCaption(QLabel *label, const QString &caption)
 {
     if (label->text() == caption)
         return;
+    // QLabel tells a screen reader of the new text itself.
     label->setText(caption);
     label->adjustSize();
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }

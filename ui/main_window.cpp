@@ -117,8 +117,10 @@ void frmMain::CreateControls()
     Timer1->setInterval(1000);
 
     lstType = makeList(m_client, "lstType", TwipsRect(3000, 2190, 4005, 1620));
+    lstType->setAccessibleName(QStringLiteral("Conversion Type"));
     lstType->setAccessibleDescription(QStringLiteral("Conversion type"));
     lstGroup = makeList(m_client, "lstGroup", TwipsRect(3000, 900, 4005, 1035));
+    lstGroup->setAccessibleName(QStringLiteral("Conversion Group"));
     lstGroup->setAccessibleDescription(QStringLiteral("Conversion group"));
     lstType->viewport()->installEventFilter(this);
     lstGroup->viewport()->installEventFilter(this);
