@@ -28,22 +28,8 @@ exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
 
 # --- What the desktop needs ------------------------------------------------------------------
 packages=(python3-pyatspi at-spi2-core xvfb openbox dbus-daemon dbus-session-bus-common)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' \
-        || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=()
-    if ((EUID != 0)); then
-        command -v sudo >/dev/null || fail "missing packages ${missing[*]}, and no sudo to install them"
-        sudo=(sudo)
-    fi
-    say "installing ${missing[*]}"
-    apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-    "${apt[@]}" update -qq
-    "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
-fi
+. "$root/scripts/install_missing.sh"
+install_missing "${packages[@]}" || fail "could not install ${packages[*]}"
 
 # --- Everything started is ended on the way out ----------------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-a11y.XXXXXX")

@@ -23,24 +23,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
 )
 
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
-            || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "missing ${missing[*]}, and no sudo" >&2; exit 1; }
-        sudo=(sudo)
-    fi
-    # Waits for another install's lock rather than failing.
-    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-    "${apt[@]}" update -qq
-    "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
-}
+. scripts/install_missing.sh
 
 # fuzzer -> seed folders under fuzz/corpus, and its dictionary if any
 declare -A seeds=(
@@ -63,7 +46,7 @@ for f in "${chosen[@]}"; do
     [ -n "${seeds[$f]:-}" ] || { echo "no fuzzer named $f (there are: ${all[*]})" >&2; exit 2; }
 done
 
-install_missing
+install_missing "${packages[@]}"
 
 # Everything the fuzzers link is instrumented for coverage and the sanitizers; the fuzzers
 # themselves add -fsanitize=fuzzer (fuzz/CMakeLists.txt). -O1 -g keeps the stacks readable and

@@ -61,16 +61,8 @@ forget() { # pid: a process that has been waited for
 }
 
 step "Debian packages"
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
-        || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    apt update -qq
-    apt install -y -qq --no-install-recommends "${missing[@]}"
-fi
+. scripts/install_missing.sh
+install_missing "${packages[@]}"
 
 step "Build"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

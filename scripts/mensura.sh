@@ -17,20 +17,7 @@ packages=(
     fonts-dejavu-core
 )
 
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
-            || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
-        "${missing[@]}"
-}
+. scripts/install_missing.sh
 
 build() { # build dir, extra cmake arguments...
     local dir=$1
@@ -46,17 +33,17 @@ run_tests() { # build dir
 
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${packages[@]}"
     build build -DCMAKE_BUILD_TYPE=Release
     exec ./build/app/mensura
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}"
     build build -DCMAKE_BUILD_TYPE=Release
     run_tests build
     ;;
 sanitize)
-    install_missing
+    install_missing "${packages[@]}"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMENSURA_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
