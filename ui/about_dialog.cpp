@@ -41,10 +41,8 @@ frmAbout::frmAbout(QWidget *owner)
     AddLabel("Label9", 2220, 2100, QStringLiteral("mensura@example.org"), 9.75);
 
     cmdOk->setFocus();
-    if (owner) {
-        const QPoint corner = owner->window()->pos();
-        move(corner.x() + Px(200), corner.y() + Px(500));
-    }
+    if (owner)
+        PlaceBeside(this, owner->window(), 200, 500);
 }
 
 QLabel *frmAbout::AddLabel(const char *name, int left, int top, const QString &text, qreal points,

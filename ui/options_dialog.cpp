@@ -308,7 +308,7 @@ void frmOpt::ConnectControls()
 
 void frmOpt::Form_Load()
 {
-    move(m_owner.pos() + QPoint(Px(1200), Px(500)));
+    PlaceBeside(this, &m_owner, 1200, 500);
     FillOptions();
     cmdApply->setEnabled(false);
     tabOpt->setCurrentIndex(2);

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QWidget>
 
 #include <cmath>
 
@@ -24,4 +25,14 @@ constexpr int Twips(int pixels)
 inline QRect TwipsRect(int left, int top, int width, int height)
 {
     return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+// Puts a dialog's outer corner right and down of its owner's outer corner, in twips, before the
+// dialog is first shown. Its own frame is not known yet, and a position given then places the
+// client area on some desktops and the frame on others; the owner's frame stands in for the
+// dialog's, so the frames end up where they belong on every desktop.
+inline void PlaceBeside(QWidget *dialog, const QWidget *owner, int right, int down)
+{
+    const QPoint client = owner->geometry().topLeft() + QPoint(Px(right), Px(down));
+    dialog->setGeometry(QRect(client, dialog->size()));
 }

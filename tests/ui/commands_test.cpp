@@ -144,6 +144,8 @@ void CommandsTest::editMenuRefresh_data()
                                                        4)
                                 << true << false << false << false;
     QTest::newRow("number and a newline") << "12.5\n" << true << false << false << false;
+    QTest::newRow("a megabyte of words")
+        << QString(1 << 20, u'x') << true << false << false << false;
 }
 
 void CommandsTest::editMenuRefresh()
