@@ -143,11 +143,14 @@ DISPLAY=":$(head -n1 "$tmp/display")"
 export DISPLAY
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+    cat "$tmp/openbox.log" "$tmp/xvfb.log" >&2
+    fail "openbox did not start"
+}
 echo "display $DISPLAY with openbox"
 
 # Starts a mensura with a fresh home folder; sets $app_pid and $main_window.
