@@ -277,8 +277,8 @@ void frmMain::LoadSettings()
     const ClockTexts texts = ClockNow();
     if (!ReadSettings(m_services.store, m_settings)) {
         // Anything unreadable in the store: start as a first run would, without a word.
-        pnlStatus->show();
-        pnlTBar->show();
+        ShowStatusBar(true);
+        ShowToolbar(true);
         MoveWindow(1000, 1000);
         m_settings.SetDefaults();
         return;
