@@ -53,7 +53,7 @@ public:
 void fill(MemoryStore &store, QByteArrayView input)
 {
     std::size_t entry = 0;
-    for (qsizetype start = 0; start <= input.size() && entry < fuzzing::kEntries.size();) {
+    for (qsizetype start = 0; start <= input.size() && entry < kSettingEntries.size();) {
         qsizetype end = input.indexOf('\n', start);
         if (end < 0)
             end = input.size();
@@ -61,12 +61,11 @@ void fill(MemoryStore &store, QByteArrayView input)
         start = end + 1;
         if (line.startsWith('['))
             continue;
-        const fuzzing::Entry &e = fuzzing::kEntries[entry++];
+        const SettingEntry &e = kSettingEntries[entry++];
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;
-        store.entries[MemoryStore::path(kSettingsApplication, QString::fromLatin1(e.section),
-                                        QString::fromLatin1(e.key))]
+        store.entries[MemoryStore::path(kSettingsApplication, e.section, e.key)]
             = QString::fromUtf8(line.sliced(equals + 1));
     }
 }
@@ -76,8 +75,8 @@ void checkRoundTrip(const AppSettings &read)
     MemoryStore written;
     FUZZ_CHECK(WriteSettings(written, read));
     FUZZ_CHECK(written.syncs == 1);
-    FUZZ_CHECK(written.entries.size() == fuzzing::kEntries.size());
-    AppSettings back = AppSettings::Defaults();
+    FUZZ_CHECK(written.entries.size() == kSettingEntries.size());
+    AppSettings back;
     back.intOrigLayout = read.intOrigLayout;
     FUZZ_CHECK(ReadSettings(written, back));
     FUZZ_CHECK(back == read);
@@ -90,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     MemoryStore store;
     fill(store, QByteArrayView(data, static_cast<qsizetype>(size)));
 
-    for (const AppSettings &start : {AppSettings::Defaults(), fuzzing::sentinelRecord()}) {
+    for (const AppSettings &start : {AppSettings{}, fuzzing::sentinelRecord()}) {
         const fuzzing::ExpectedRead read = fuzzing::checkRead(store, start);
         if (read.ok)
             checkRoundTrip(read.settings);

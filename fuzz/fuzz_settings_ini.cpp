@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(WriteSettings(store, read.settings));
         }
         IniSettingsStore store(copy);
-        AppSettings back = AppSettings::Defaults();
+        AppSettings back;
         back.intOrigLayout = read.settings.intOrigLayout;
         FUZZ_CHECK(ReadSettings(store, back));
         FUZZ_CHECK(back == read.settings);

@@ -8,90 +8,16 @@
 #include "platform/settings_store.h"
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
+#include "settings/settings_table.h"
 #include "settings/settings_text.h"
 
 #include <QString>
 
-#include <array>
-#include <map>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace fuzzing {
-
-enum class Kind { Integer, Boolean, Text };
-
-struct Entry
-{
-    const char *section;
-    const char *key;
-    Kind kind;
-};
-
-// In the order ReadSettings reads them.
-inline constexpr std::array<Entry, 11> kEntries{{
-    {"AppState", "Top", Kind::Integer},
-    {"AppState", "Left", Kind::Integer},
-    {"ToolBar", "Position", Kind::Integer},
-    {"ToolBar", "Visible", Kind::Boolean},
-    {"ToolBar", "ToolTips", Kind::Boolean},
-    {"StatusBar", "Visible", Kind::Boolean},
-    {"StatusBar", "Date", Kind::Boolean},
-    {"StatusBar", "Time", Kind::Boolean},
-    {"Calculator", "Use Windows Calculator", Kind::Boolean},
-    {"Calculator", "Calculator Style", Kind::Integer},
-    {"Calculator", "User Application Path", Kind::Text},
-}};
-
-inline qint16 *integerField(AppSettings &s, std::size_t entry)
-{
-    switch (entry) {
-    case 0:
-        return &s.intTop;
-    case 1:
-        return &s.intLeft;
-    case 2:
-        return &s.intTBPosition;
-    case 9:
-        return &s.intCalcStyle;
-    default:
-        return nullptr;
-    }
-}
-
-inline bool *booleanField(AppSettings &s, std::size_t entry)
-{
-    switch (entry) {
-    case 3:
-        return &s.blnTBVisible;
-    case 4:
-        return &s.blnToolTips;
-    case 5:
-        return &s.blnSBVisible;
-    case 6:
-        return &s.blnSBDate;
-    case 7:
-        return &s.blnSBTime;
-    case 8:
-        return &s.blnUseWinCalc;
-    default:
-        return nullptr;
-    }
-}
-
-// The default's text, as ReadSettings offers it to the store for an absent entry.
-inline QString defaultText(std::size_t entry)
-{
-    AppSettings d = AppSettings::Defaults();
-    switch (kEntries[entry].kind) {
-    case Kind::Integer:
-        return IntegerText(*integerField(d, entry));
-    case Kind::Boolean:
-        return BooleanText(*booleanField(d, entry));
-    case Kind::Text:
-        return d.strAppPath;
-    }
-    return {};
-}
 
 // The converters by their description, written out again: blanks (as QString::trimmed takes
 // them) around an optional sign and decimal digits; integers within 16 bits, flags any integer
@@ -157,29 +83,28 @@ struct ExpectedRead
 inline ExpectedRead expectedRead(SettingsStore &store, const AppSettings &start)
 {
     ExpectedRead expected{start, false};
-    for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        const Entry &e = kEntries[i];
-        const QString text = store.read(kSettingsApplication, QString::fromLatin1(e.section),
-                                        QString::fromLatin1(e.key), defaultText(i));
-        switch (e.kind) {
-        case Kind::Integer: {
+    for (const SettingEntry &e : kSettingEntries) {
+        const QString text = store.read(kSettingsApplication, e.section, e.key,
+                                        DefaultSettingText(e));
+        switch (e.kind()) {
+        case SettingKind::Integer: {
             const std::optional<qint16> value = IntegerFromText(text);
             FUZZ_CHECK(value == expectedInteger(text));
             if (!value)
                 return expected;
-            *integerField(expected.settings, i) = *value;
+            expected.settings.*std::get<qint16 AppSettings::*>(e.member) = *value;
             break;
         }
-        case Kind::Boolean: {
+        case SettingKind::Boolean: {
             const std::optional<bool> value = BooleanFromText(text);
             FUZZ_CHECK(value == expectedBoolean(text));
             if (!value)
                 return expected;
-            *booleanField(expected.settings, i) = *value;
+            expected.settings.*std::get<bool AppSettings::*>(e.member) = *value;
             break;
         }
-        case Kind::Text:
-            expected.settings.strAppPath = text;
+        case SettingKind::Text:
+            expected.settings.*std::get<QString AppSettings::*>(e.member) = text;
             break;
         }
     }
@@ -191,18 +116,21 @@ inline ExpectedRead expectedRead(SettingsStore &store, const AppSettings &start)
 // the failing entry as they were.
 inline AppSettings sentinelRecord()
 {
-    AppSettings s = AppSettings::Defaults();
-    s.intTop = -12345;
-    s.intLeft = 23456;
-    s.blnTBVisible = !s.blnTBVisible;
-    s.intTBPosition = 7;
-    s.blnToolTips = !s.blnToolTips;
-    s.blnSBVisible = !s.blnSBVisible;
-    s.blnSBDate = !s.blnSBDate;
-    s.blnSBTime = !s.blnSBTime;
-    s.blnUseWinCalc = !s.blnUseWinCalc;
-    s.intCalcStyle = -3;
-    s.strAppPath = QStringLiteral("/sentinel/calculator");
+    AppSettings s;
+    qint16 number = -12345;
+    for (const SettingEntry &e : kSettingEntries) {
+        std::visit(
+            [&s, &number](auto member) {
+                using Value = std::remove_cvref_t<decltype(s.*member)>;
+                if constexpr (std::is_same_v<Value, qint16>)
+                    s.*member = number--;
+                else if constexpr (std::is_same_v<Value, bool>)
+                    s.*member = !(s.*member);
+                else
+                    s.*member = QStringLiteral("/sentinel/") + s.*member;
+            },
+            e.member);
+    }
     s.intOrigLayout = 1;
     return s;
 }

@@ -3,31 +3,32 @@
 // The program-wide settings record and its persisted form. One AppSettings lives for the whole
 // run; the main window fills it at start-up (ReadSettings), the options dialog and the
 // calculator launcher change it, and the main window writes it back when it closes
-// (WriteSettings). The system calculator's layout entry in the system profile is remembered at
+// (WriteSettings). Where each field is stored, and in what order, is the one table in
+// settings_table.h. The system calculator's layout entry in the system profile is remembered at
 // start-up and restored at the end, so that Mensura's choice lasts only while it runs.
 
 #include <QString>
 
 #include <optional>
 
+// The initialisers are the defaults: AppSettings{} is the record a first run starts with, and
+// the one every unreadable store falls back to.
 struct AppSettings
 {
-    qint16 intTop = 0; // main window's top edge, twips, screen coordinates
-    qint16 intLeft = 0; // main window's left edge, twips
-    bool blnTBVisible = false; // toolbar shown
-    qint16 intTBPosition = 0; // 1 = toolbar at the top, 2 = at the bottom
-    bool blnToolTips = false; // toolbar tips shown
-    bool blnSBVisible = false; // status bar shown
-    bool blnSBDate = false; // date panel shows the date
-    bool blnSBTime = false; // time panel shows the time
-    bool blnUseWinCalc = false; // start the system calculator rather than strAppPath
-    qint16 intCalcStyle = 0; // system calculator layout: 0 = scientific, 1 = standard
-    QString strAppPath; // the user's calculator program
-    // The system calculator's layout found at start-up; empty when none was read.
+    qint16 intTop = 1000; // main window's top edge, twips, screen coordinates
+    qint16 intLeft = 1000; // main window's left edge, twips
+    bool blnTBVisible = true; // toolbar shown
+    qint16 intTBPosition = 1; // 1 = toolbar at the top, 2 = at the bottom
+    bool blnToolTips = true; // toolbar tips shown
+    bool blnSBVisible = true; // status bar shown
+    bool blnSBDate = true; // date panel shows the date
+    bool blnSBTime = true; // time panel shows the time
+    bool blnUseWinCalc = true; // start the system calculator rather than strAppPath
+    qint16 intCalcStyle = 1; // system calculator layout: 0 = scientific, 1 = standard
+    QString strAppPath = QStringLiteral("calc.exe"); // the user's calculator program
+    // The system calculator's layout found at start-up; empty when none was read. Never stored.
     std::optional<qint16> intOrigLayout;
 
-    // The record as a first run sees it.
-    static AppSettings Defaults();
     // Gives every persisted field its default; intOrigLayout stays.
     void SetDefaults();
 

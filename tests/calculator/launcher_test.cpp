@@ -17,7 +17,7 @@ const QString kNotFoundText = QStringLiteral(
 struct Launch
 {
     FakeDesktop desktop;
-    AppSettings settings = AppSettings::Defaults();
+    AppSettings settings;
     CommonDialog cdlMain{QStringLiteral("Find Application"), kExecutablesFilter};
 
     void run(ProcessServices *process = nullptr)

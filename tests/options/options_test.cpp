@@ -117,7 +117,7 @@ public:
 AppSettings Settings(bool tb, int pos, bool tips, bool sb, bool date, bool time, bool win,
                      int style, const QString &path)
 {
-    AppSettings s = AppSettings::Defaults();
+    AppSettings s;
     s.blnTBVisible = tb;
     s.intTBPosition = qint16(pos);
     s.blnToolTips = tips;
@@ -181,7 +181,7 @@ void OptionsTest::opening_data()
 {
     QTest::addColumn<AppSettings>("stored");
 
-    QTest::newRow("first run") << AppSettings::Defaults();
+    QTest::newRow("first run") << AppSettings{};
     QTest::newRow("everything off")
         << Settings(false, 2, false, false, false, false, false, 0, "/usr/bin/kcalc");
     QTest::newRow("mixed") << Settings(true, 2, false, true, false, true, true, 0, "/opt/a b/c");
@@ -333,7 +333,7 @@ void OptionsTest::applying_data()
     QTest::addColumn<AppSettings>("expected");
     QTest::addColumn<QString>("way");
 
-    const AppSettings d = AppSettings::Defaults();
+    const AppSettings d;
     const auto with = [](AppSettings s, auto change) {
         change(s);
         return s;

@@ -1,6 +1,8 @@
 #include "settings/settings_io.h"
+#include "settings/settings_table.h"
 
 #include "fakes.h"
+#include "other_record.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,9 @@ QString key(const char *sectionKey)
 TEST(ReadSettings, EmptyStoreGivesTheDefaultsInOrder)
 {
     FakeSettingsStore store;
-    AppSettings s;
+    AppSettings s = unlikeTheDefaults();
     ASSERT_TRUE(ReadSettings(store, s));
-    EXPECT_EQ(s, AppSettings::Defaults());
+    EXPECT_EQ(s, AppSettings{});
     const QStringList order{"AppState/Top",
                             "AppState/Left",
                             "ToolBar/Position",
@@ -41,7 +43,7 @@ TEST(ReadSettings, StoredValuesAreTakenUncheckedForRange)
     store.entries[key("StatusBar/Date")] = "0";
     store.entries[key("Calculator/Calculator Style")] = "7";
     store.entries[key("Calculator/User Application Path")] = "  /opt/my calc;x  ";
-    AppSettings s;
+    AppSettings s = unlikeTheDefaults();
     ASSERT_TRUE(ReadSettings(store, s));
     EXPECT_EQ(s.intTop, -45);
     EXPECT_EQ(s.intLeft, 32767);
@@ -81,7 +83,7 @@ TEST(ReadSettings, StopsAtTheFirstTextThatDoesNotConvert)
 TEST(WriteSettings, ElevenEntriesInOrderThenFlushes)
 {
     FakeSettingsStore store;
-    AppSettings s = AppSettings::Defaults();
+    AppSettings s;
     s.intTop = -45;
     s.blnSBVisible = false;
     s.strAppPath = QStringLiteral("/usr/bin/galculator");
@@ -100,9 +102,25 @@ TEST(WriteSettings, ElevenEntriesInOrderThenFlushes)
     EXPECT_EQ(store.writes, expected);
     EXPECT_EQ(store.syncs, 1);
 
-    AppSettings back;
+    AppSettings back = unlikeTheDefaults();
     ASSERT_TRUE(ReadSettings(store, back));
     EXPECT_EQ(back, s);
+}
+
+TEST(SettingsTable, HoldsEveryPersistedFieldOnce)
+{
+    // Carrying each entry's text from one record to another copies the whole record only when
+    // no field is missing from the table and none is listed twice in place of another.
+    const AppSettings from = unlikeTheDefaults();
+    AppSettings to;
+    for (const SettingEntry &entry : kSettingEntries)
+        ASSERT_TRUE(SetSettingFromText(entry, SettingText(entry, from), to));
+    EXPECT_EQ(to, from);
+    QStringList places;
+    for (const SettingEntry &entry : kSettingEntries)
+        places << entry.section + u'/' + entry.key;
+    places.removeDuplicates();
+    EXPECT_EQ(places.size(), qsizetype(kSettingEntries.size()));
 }
 
 TEST(CalculatorLayout, RememberedAtStartAndRestoredAtTheEnd)
@@ -129,7 +147,7 @@ TEST(CalculatorLayout, RememberedAtStartAndRestoredAtTheEnd)
         FakeSystemProfile profile;
         if (c.found)
             profile.entries["SciCalc/layout"] = QLatin1String(c.found);
-        AppSettings s = AppSettings::Defaults();
+        AppSettings s;
         s.intCalcStyle = c.style;
         RememberCalculatorLayout(profile, s);
         EXPECT_EQ(s.intOrigLayout, c.remembered) << c.found;
@@ -146,18 +164,17 @@ TEST(CalculatorLayout, NothingRestoredWhenNothingWasRemembered)
 {
     FakeSystemProfile profile;
     profile.entries["SciCalc/layout"] = "1";
-    AppSettings s = AppSettings::Defaults();
+    AppSettings s;
     RestoreCalculatorLayout(profile, s);
     EXPECT_TRUE(profile.writes.isEmpty());
 }
 
 TEST(AppSettings, SetDefaultsKeepsTheRememberedLayout)
 {
-    AppSettings s;
+    AppSettings s = unlikeTheDefaults();
     s.intOrigLayout = 0;
-    s.intTop = 5;
     s.SetDefaults();
-    AppSettings expected = AppSettings::Defaults();
+    AppSettings expected;
     expected.intOrigLayout = 0;
     EXPECT_EQ(s, expected);
 }

@@ -2,6 +2,8 @@
 #include "platform/system_profile.h"
 #include "settings/settings_io.h"
 
+#include "other_record.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,7 +33,7 @@ void putFile(const QString &path, const QByteArray &data)
 TEST(IniSettingsStore, RoundTripThroughARealFile)
 {
     QTemporaryDir dir;
-    AppSettings saved = AppSettings::Defaults();
+    AppSettings saved;
     saved.intTop = -45;
     saved.intTBPosition = 2;
     saved.blnSBVisible = false;
@@ -45,7 +47,7 @@ TEST(IniSettingsStore, RoundTripThroughARealFile)
     EXPECT_TRUE(file.contains("Visible=False")) << file.constData();
 
     IniSettingsStore store(dir.path());
-    AppSettings loaded;
+    AppSettings loaded = unlikeTheDefaults();
     ASSERT_TRUE(ReadSettings(store, loaded));
     EXPECT_EQ(loaded, saved);
 }
@@ -74,10 +76,10 @@ TEST(IniSettingsStore, MissingEmptyOrGarbledFilesGiveDefaultsOrFail)
             putFile(QDir(dir.path()).filePath("UnitDesk.ini"),
                     QByteArray(c.data.data(), qsizetype(c.data.size())));
         IniSettingsStore store(dir.path());
-        AppSettings s;
+        AppSettings s = unlikeTheDefaults();
         EXPECT_EQ(ReadSettings(store, s), c.readable) << c.name;
         if (c.readable) {
-            EXPECT_EQ(s, AppSettings::Defaults()) << c.name;
+            EXPECT_EQ(s, AppSettings{}) << c.name;
         }
     }
 }
@@ -88,7 +90,7 @@ TEST(IniSettingsStore, AFailedSaveLeavesThePreviousFileWhole)
     const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
     {
         IniSettingsStore store(dir.path());
-        ASSERT_TRUE(WriteSettings(store, AppSettings::Defaults()));
+        ASSERT_TRUE(WriteSettings(store, AppSettings{}));
     }
     const QByteArray before = contents(path);
     ASSERT_FALSE(before.isEmpty());
@@ -99,7 +101,7 @@ TEST(IniSettingsStore, AFailedSaveLeavesThePreviousFileWhole)
         {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(3);
-            AppSettings changed = AppSettings::Defaults();
+            AppSettings changed;
             changed.intTop = 77;
             IniSettingsStore store(dir.path());
             const bool saved = WriteSettings(store, changed);
@@ -115,7 +117,7 @@ TEST(IniSettingsStore, AFolderThatCannotBeMadeFailsTheSave)
     QTemporaryDir dir;
     putFile(QDir(dir.path()).filePath("plain-file"), "x");
     IniSettingsStore store(QDir(dir.path()).filePath("plain-file/sub"));
-    EXPECT_FALSE(WriteSettings(store, AppSettings::Defaults()));
+    EXPECT_FALSE(WriteSettings(store, AppSettings{}));
 }
 
 TEST(IniSystemProfile, EntriesReachTheFileAtOnce)

@@ -43,7 +43,7 @@ void SettingsFlowTest::firstRunTakesTheDefaults()
     WindowFixture f;
     frmMain *w = f.load();
     QCOMPARE(f.settings, [] {
-        AppSettings d = AppSettings::Defaults();
+        AppSettings d;
         d.intOrigLayout = 1;
         return d;
     }());
@@ -158,7 +158,7 @@ void SettingsFlowTest::unreadableEntriesFallBack()
     f.store("Calculator/Calculator Style", "0");
     f.store(key, text);
     frmMain *w = f.load();
-    QCOMPARE(f.settings, AppSettings::Defaults());
+    QCOMPARE(f.settings, AppSettings{});
     QCOMPARE(w->geometry().topLeft(), QPoint(Px(1000), Px(1000)));
     QVERIFY(f.find<QWidget>("pnlTBar")->isVisibleTo(w));
     QVERIFY(f.find<QWidget>("pnlStatus")->isVisibleTo(w));

@@ -1,0 +1,58 @@
+#include "settings/settings_table.h"
+
+#include "settings/settings_text.h"
+
+#include <type_traits>
+
+namespace {
+
+QString textOf(qint16 value)
+{
+    return IntegerText(value);
+}
+
+QString textOf(bool value)
+{
+    return BooleanText(value);
+}
+
+QString textOf(const QString &value)
+{
+    return value;
+}
+
+template<class T>
+std::optional<T> valueOf(const QString &text)
+{
+    if constexpr (std::is_same_v<T, qint16>)
+        return IntegerFromText(text);
+    else if constexpr (std::is_same_v<T, bool>)
+        return BooleanFromText(text);
+    else
+        return text;
+}
+
+} // namespace
+
+QString SettingText(const SettingEntry &entry, const AppSettings &settings)
+{
+    return std::visit([&settings](auto member) { return textOf(settings.*member); }, entry.member);
+}
+
+QString DefaultSettingText(const SettingEntry &entry)
+{
+    return SettingText(entry, AppSettings{});
+}
+
+bool SetSettingFromText(const SettingEntry &entry, const QString &text, AppSettings &settings)
+{
+    return std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(settings.*member)>;
+            const std::optional<Value> value = valueOf<Value>(text);
+            if (value)
+                settings.*member = *value;
+            return value.has_value();
+        },
+        entry.member);
+}
