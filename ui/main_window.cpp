@@ -5,6 +5,7 @@
 #include "platform/system_profile.h"
 #include "settings/settings_io.h"
 #include "ui/input_box.h"
+#include "ui/list_box.h"
 #include "ui/panel3d.h"
 #include "ui/twips.h"
 
@@ -40,10 +41,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QS
 
 QListWidget *makeList(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *list = new QListWidget(parent);
+    auto *list = new ListBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(geometry);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     list->setAttribute(Qt::WA_NoMousePropagation);
     list->viewport()->setMouseTracking(true);
@@ -154,6 +154,12 @@ void frmMain::CreateControls()
     lblOutput->setTextInteractionFlags(Qt::NoTextInteraction);
     lblInput = makeLabel(m_client, "lblInput", 45, 1110);
     lblInput->setAccessibleDescription(QStringLiteral("Source unit"));
+
+    // The labels and the picture are drawn on the window's own surface, under every control
+    // that is a window of its own, and among themselves in their design order: a result wider
+    // than the left column runs under the type list.
+    for (QLabel *drawn : {lblInput, lblOutput, lblResult, lblGroup, lblType, Image1})
+        drawn->lower();
 }
 
 void frmMain::CreateToolbar()
@@ -229,6 +235,9 @@ void frmMain::ConnectControls()
 {
     connect(lstGroup, &QListWidget::itemSelectionChanged, this, &frmMain::lstGroup_Click);
     connect(lstType, &QListWidget::itemSelectionChanged, this, &frmMain::lstType_Click);
+    // Return and keypad Enter in the input box are File > Calculate; a key of the box, not of
+    // the menu.
+    connect(txtInput, &QLineEdit::returnPressed, this, [this] { mnuFileItem_Click(0); });
     connect(Timer3, &QTimer::timeout, this, &frmMain::Timer3_Timer);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
     for (size_t i = 0; i < cmdTBar.size(); ++i)

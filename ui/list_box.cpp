@@ -1,0 +1,75 @@
+#include "ui/list_box.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace {
+
+bool isLeftButtonOnly(const QMouseEvent *event)
+{
+    return event->button() == Qt::LeftButton;
+}
+
+} // namespace
+
+ListBox::ListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    // The item view's own focus-in makes the first entry current when none is, which a later
+    // Down would then skip. What is left of it: the entries are never edited in place, and the
+    // focus is drawn anew.
+    QAbstractScrollArea::focusInEvent(event);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->update();
+}
+
+QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // With no current entry the list view starts every move at the first entry; End goes to
+    // the last one.
+    if (!currentIndex().isValid() && cursorAction == MoveEnd && count() > 0)
+        return indexFromItem(item(count() - 1));
+    return QListWidget::moveCursor(cursorAction, modifiers);
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (!isLeftButtonOnly(event)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!isLeftButtonOnly(event)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!isLeftButtonOnly(event)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag with the right or middle button held selects nothing either.
+    if (event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseMoveEvent(event);
+}
