@@ -9,12 +9,12 @@
 namespace {
 
 // False when the program could not be started.
-bool Start(const AppSettings &settings, SystemProfile &profile, ProcessServices &process)
+bool Start(AppSettings &settings, SystemProfile &profile, ProcessServices &process)
 {
     if (settings.blnUseWinCalc) {
         // The system calculator reads its layout from the profile when it starts; the entry
-        // stays written even when the start then fails.
-        WriteCalculatorLayout(profile, settings.intCalcStyle);
+        // stays written even when the start then fails, until shut-down restores it.
+        SetCalculatorLayout(profile, settings);
         const std::optional<qint64> task = process.ShellSystemCalculator(
             IntegerText(settings.intCalcStyle));
         if (!task)

@@ -10,6 +10,13 @@ namespace {
 const QString kSciCalc = QStringLiteral("SciCalc");
 const QString kLayout = QStringLiteral("layout");
 
+// The layout digit found in the entry, read into room for one digit.
+qint16 FoundCalculatorLayout(SystemProfile &profile)
+{
+    const QString found = profile.GetProfileString(kSciCalc, kLayout, QStringLiteral("1")).left(1);
+    return found == u"0" ? 0 : 1;
+}
+
 } // namespace
 
 bool ReadSettings(SettingsStore &store, AppSettings &s)
@@ -34,9 +41,7 @@ bool WriteSettings(SettingsStore &store, const AppSettings &s)
 
 void RememberCalculatorLayout(SystemProfile &profile, AppSettings &s)
 {
-    // The entry is read into room for one digit.
-    const QString found = profile.GetProfileString(kSciCalc, kLayout, QStringLiteral("1")).left(1);
-    s.intOrigLayout = found == u"0" ? 0 : 1;
+    s.intOrigLayout = FoundCalculatorLayout(profile);
     if (s.intCalcStyle != *s.intOrigLayout)
         WriteCalculatorLayout(profile, s.intCalcStyle);
 }
@@ -44,6 +49,13 @@ void RememberCalculatorLayout(SystemProfile &profile, AppSettings &s)
 void WriteCalculatorLayout(SystemProfile &profile, qint16 layout)
 {
     profile.WriteProfileString(kSciCalc, kLayout, IntegerText(layout));
+}
+
+void SetCalculatorLayout(SystemProfile &profile, AppSettings &s)
+{
+    if (!s.intOrigLayout)
+        s.intOrigLayout = FoundCalculatorLayout(profile);
+    WriteCalculatorLayout(profile, s.intCalcStyle);
 }
 
 void RestoreCalculatorLayout(SystemProfile &profile, const AppSettings &s)

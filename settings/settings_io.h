@@ -24,6 +24,11 @@ void RememberCalculatorLayout(SystemProfile &profile, AppSettings &settings);
 // Writes a layout digit to the system calculator's entry.
 void WriteCalculatorLayout(SystemProfile &profile, qint16 layout);
 
+// Before a start of the system calculator: sets the chosen style. When no layout was remembered
+// at start-up (the system calculator was not in use then, or the store could not be read), the
+// one found now is remembered first, so that shut-down undoes this write too.
+void SetCalculatorLayout(SystemProfile &profile, AppSettings &settings);
+
 // Shut-down: writes the remembered layout back; nothing when none was remembered, since
 // writing a layout that was never read would change the calculator's own setting.
 void RestoreCalculatorLayout(SystemProfile &profile, const AppSettings &settings);

@@ -17,7 +17,12 @@ const QString kNotFoundText = QStringLiteral(
 struct Launch
 {
     FakeDesktop desktop;
-    AppSettings settings;
+    // As start-up leaves the record when the system calculator is in use: a layout remembered.
+    AppSettings settings = [] {
+        AppSettings s;
+        s.intOrigLayout = 1;
+        return s;
+    }();
     CommonDialog cdlMain{QStringLiteral("Find Application"), kExecutablesFilter};
 
     void run(ProcessServices *process = nullptr)
@@ -68,6 +73,8 @@ private Q_SLOTS:
     void successfulStart_data();
     void successfulStart();
     void layoutIsWrittenBeforeEachStart();
+    void firstWriteRemembersTheLayoutFound_data();
+    void firstWriteRemembersTheLayoutFound();
     void failedStart_data();
     void failedStart();
     void aPickedPathDoesNotTurnOffTheSystemCalculator();
@@ -129,6 +136,40 @@ void LauncherTest::layoutIsWrittenBeforeEachStart()
     l.run(&witness);
     l.run(&witness);
     QCOMPARE(witness.seen, (QStringList{"0/0", "1/1", "1/1"}));
+}
+
+void LauncherTest::firstWriteRemembersTheLayoutFound_data()
+{
+    QTest::addColumn<QString>("found"); // empty: no entry
+    QTest::addColumn<int>("remembered");
+    QTest::newRow("scientific found") << "0" << 0;
+    QTest::newRow("standard found") << "1" << 1;
+    QTest::newRow("no entry") << "" << 1;
+}
+
+void LauncherTest::firstWriteRemembersTheLayoutFound()
+{
+    QFETCH(QString, found);
+    QFETCH(int, remembered);
+    // Nothing remembered at start-up: the user's own calculator was chosen then.
+    Launch l;
+    l.settings.intOrigLayout.reset();
+    if (!found.isEmpty())
+        l.desktop.profile.entries[QStringLiteral("SciCalc/layout")] = found;
+    l.settings.intCalcStyle = qint16(1 - remembered);
+    l.run();
+    QCOMPARE(l.settings.intOrigLayout, std::optional<qint16>(qint16(remembered)));
+    // Later starts keep what was found before the first write, not what that write put there.
+    l.settings.intCalcStyle = qint16(remembered);
+    l.run();
+    QCOMPARE(l.settings.intOrigLayout, std::optional<qint16>(qint16(remembered)));
+    QCOMPARE(l.desktop.profile.reads, QStringList{"SciCalc/layout"});
+
+    // And the launcher's read of the entry never comes after one of its own writes.
+    l.settings.intOrigLayout = 0;
+    l.desktop.profile.reads.clear();
+    l.run();
+    QVERIFY(l.desktop.profile.reads.isEmpty());
 }
 
 void LauncherTest::failedStart_data()

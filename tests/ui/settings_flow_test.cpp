@@ -23,6 +23,8 @@ private Q_SLOTS:
     void unreadableEntriesFallBack();
     void calculatorLayout_data();
     void calculatorLayout();
+    void layoutComesBackAfterASwitch_data();
+    void layoutComesBackAfterASwitch();
     void moveTB_data();
     void moveTB();
     void secondStartShowsTheMessageAndActivatesTheFirst();
@@ -204,6 +206,44 @@ void SettingsFlowTest::calculatorLayout()
     f.desktop.profile.writes.clear();
     w->close();
     QCOMPARE(f.desktop.profile.writes, endWrites);
+}
+
+void SettingsFlowTest::layoutComesBackAfterASwitch_data()
+{
+    QTest::addColumn<bool>("systemAtStart"); // the system calculator in use at start-up
+    QTest::addColumn<QString>("found"); // empty: no entry
+    QTest::addColumn<int>("styleAfter"); // the style chosen in the options during the run
+    QTest::addColumn<QStringList>("writes"); // every write of the run, the last at shut-down
+    QTest::newRow("switched to the system calculator, scientific over standard")
+        << false << "1" << 0 << QStringList{"SciCalc/layout=0", "SciCalc/layout=1"};
+    QTest::newRow("switched to the system calculator, standard over scientific")
+        << false << "0" << 1 << QStringList{"SciCalc/layout=1", "SciCalc/layout=0"};
+    QTest::newRow("switched to the system calculator, no entry")
+        << false << "" << 0 << QStringList{"SciCalc/layout=0", "SciCalc/layout=1"};
+    QTest::newRow("in use from the start, style changed in the run")
+        << true << "0" << 0
+        << QStringList{"SciCalc/layout=1", "SciCalc/layout=0", "SciCalc/layout=0"};
+}
+
+void SettingsFlowTest::layoutComesBackAfterASwitch()
+{
+    QFETCH(bool, systemAtStart);
+    QFETCH(QString, found);
+    QFETCH(int, styleAfter);
+    QFETCH(QStringList, writes);
+    WindowFixture f;
+    f.store("Calculator/Use Windows Calculator", systemAtStart ? "True" : "False");
+    f.store("Calculator/Calculator Style", "1");
+    if (!found.isEmpty())
+        f.desktop.profile.entries["SciCalc/layout"] = found;
+    frmMain *w = f.load();
+    // What the options dialog's apply leaves in the record.
+    f.settings.blnUseWinCalc = true;
+    f.settings.intCalcStyle = qint16(styleAfter);
+    f.action(QStringLiteral("mnuFileItem2"))->trigger();
+    QCOMPARE(f.desktop.process.started.size(), 1);
+    w->close();
+    QCOMPARE(f.desktop.profile.writes, writes);
 }
 
 void SettingsFlowTest::moveTB_data()
