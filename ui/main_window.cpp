@@ -303,20 +303,26 @@ void frmMain::LoadSettings()
     MoveWindow(m_settings.intLeft, m_settings.intTop);
 }
 
-void frmMain::MoveWindow(int left, int top)
+void frmMain::MoveWindow(qint16 left, qint16 top)
 {
     // The window's frame is not known before it is first shown, and desktops differ in whether
     // a position given then places the frame or the client area. The client area's position is
     // the one every desktop honours alike, so it is the one kept and restored: the window comes
     // back exactly where it was instead of creeping by its title bar's height on every run.
     setGeometry(QRect(QPoint(Px(left), Px(top)), geometry().size()));
+    m_placement = Placement{geometry().topLeft(), left, top};
 }
 
 void frmMain::SaveSettings()
 {
     const QPoint corner = geometry().topLeft();
-    m_settings.intTop = toTwips16(corner.y());
-    m_settings.intLeft = toTwips16(corner.x());
+    if (m_placement && corner == m_placement->pixels) {
+        m_settings.intTop = m_placement->top;
+        m_settings.intLeft = m_placement->left;
+    } else {
+        m_settings.intTop = toTwips16(corner.y());
+        m_settings.intLeft = toTwips16(corner.x());
+    }
     WriteSettings(m_services.store, m_settings);
 }
 

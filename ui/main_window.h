@@ -13,8 +13,10 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPoint>
 
 #include <array>
+#include <optional>
 #include <string>
 
 struct AppSettings;
@@ -75,7 +77,7 @@ private:
     // Settings.
     void LoadSettings();
     void SaveSettings();
-    void MoveWindow(int left, int top);
+    void MoveWindow(qint16 left, qint16 top);
     void Form_Unload();
 
     // Lists (the conversion catalogue).
@@ -171,4 +173,13 @@ private:
 
     QHash<QAction *, QShortcut *> m_standIns;
     bool m_unloaded = false;
+    // Where MoveWindow put the window, in twips and in the pixels they round to. A window still
+    // at those pixels is saved at the twips it was given, so rounding never moves it between runs.
+    struct Placement
+    {
+        QPoint pixels;
+        qint16 left;
+        qint16 top;
+    };
+    std::optional<Placement> m_placement;
 };

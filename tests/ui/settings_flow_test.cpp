@@ -19,6 +19,9 @@ private Q_SLOTS:
     void storedSettingsAreApplied();
     void closingSavesEveryEntryInOrder();
     void closingWhileMinimisedSavesTheNormalPosition();
+    void thePositionDoesNotDriftFromRunToRun_data();
+    void thePositionDoesNotDriftFromRunToRun();
+    void aMovedWindowIsSavedWhereItWasLeft();
     void unreadableEntriesFallBack_data();
     void unreadableEntriesFallBack();
     void calculatorLayout_data();
@@ -130,6 +133,73 @@ void SettingsFlowTest::closingWhileMinimisedSavesTheNormalPosition()
     QVERIFY(!w->isMinimized());
     QVERIFY(f.desktop.store.writes.contains("AppState/Top=1350"));
     QVERIFY(f.desktop.store.writes.contains("AppState/Left=2250"));
+}
+
+void SettingsFlowTest::thePositionDoesNotDriftFromRunToRun_data()
+{
+    QTest::addColumn<QString>("top"); // stored; empty: no entry
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("savedTop");
+    QTest::addColumn<QString>("savedLeft");
+    // 1000 twips are 66.7 pixels: the window sits at 67, which would be saved as 1005.
+    QTest::newRow("first run") << ""
+                               << ""
+                               << "1000"
+                               << "1000";
+    // (The offscreen platform keeps a window's frame on the screen, so no case here is left of
+    // or above the screen's corner.)
+    QTest::newRow("between pixels") << "1007"
+                                    << "38"
+                                    << "1007"
+                                    << "38";
+    QTest::newRow("range end") << "32767"
+                               << "32767"
+                               << "32767"
+                               << "32767";
+    // The fallback places the window at the defaults, and those are what is saved.
+    QTest::newRow("unreadable top") << "abc"
+                                    << "2000"
+                                    << "1000"
+                                    << "1000";
+}
+
+void SettingsFlowTest::thePositionDoesNotDriftFromRunToRun()
+{
+    QFETCH(QString, top);
+    QFETCH(QString, left);
+    QFETCH(QString, savedTop);
+    QFETCH(QString, savedLeft);
+    QMap<QString, QString> entries;
+    if (!top.isEmpty())
+        entries.insert("UnitDesk/AppState/Top", top);
+    if (!left.isEmpty())
+        entries.insert("UnitDesk/AppState/Left", left);
+    // Three runs in a row, each starting from what the one before saved.
+    for (int run = 0; run < 3; ++run) {
+        WindowFixture f;
+        f.desktop.store.entries = entries;
+        f.load()->close();
+        QCOMPARE(f.desktop.store.entries.value("UnitDesk/AppState/Top"), savedTop);
+        QCOMPARE(f.desktop.store.entries.value("UnitDesk/AppState/Left"), savedLeft);
+        entries = f.desktop.store.entries;
+    }
+}
+
+void SettingsFlowTest::aMovedWindowIsSavedWhereItWasLeft()
+{
+    WindowFixture f;
+    f.store("AppState/Top", "1000");
+    f.store("AppState/Left", "1007");
+    frmMain *w = f.load();
+    // Moved by one pixel down only: both edges are saved from where the window now is.
+    w->move(w->pos() + QPoint(0, 1));
+    const QPoint corner = w->geometry().topLeft();
+    QCOMPARE(corner, QPoint(Px(1007), Px(1000) + 1));
+    w->close();
+    QCOMPARE(f.desktop.store.entries.value("UnitDesk/AppState/Top"),
+             QString::number(Twips(corner.y())));
+    QCOMPARE(f.desktop.store.entries.value("UnitDesk/AppState/Left"),
+             QString::number(Twips(corner.x())));
 }
 
 void SettingsFlowTest::unreadableEntriesFallBack_data()
