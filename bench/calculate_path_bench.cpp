@@ -37,30 +37,16 @@ constexpr std::array<Job, 32> jobs{{
     {"65536", 400, 2, 6},  {"7.25", 300, 5, 7},
 }};
 
-// The program's patterns by number of decimals, 2 to 7.
-constexpr std::array<std::string_view, 6> patterns{"#.##;;0",    "#.###;;0",    "#.####;;0",
-                                                   "#.#####;;0", "#.######;;0", "#.#######;;0"};
-
-std::string_view patternFor(int decimals)
-{
-    return patterns[static_cast<std::size_t>(decimals - 2)];
-}
-
 void CalculatePath(benchmark::State &state)
 {
+    double last = 0;
     for (auto _ : state) {
         for (const Job &job : jobs) {
-            const std::string_view text = conversion::TrimBlanks(job.typed);
-            if (!conversion::IsNumeric(text))
-                continue;
-            const auto value = conversion::ToDouble(text);
-            if (!value)
-                continue;
-            const auto result = conversion::Evaluate(job.code, job.index, *value);
-            if (!result)
-                continue;
-            auto shown = conversion::FormatNumber(*result, patternFor(job.decimals));
-            benchmark::DoNotOptimize(shown);
+            const conversion::Calculation run = conversion::Calculate(
+                job.typed, job.code, job.index,
+                conversion::kPrecisions[static_cast<std::size_t>(job.decimals - 2)], last);
+            last = run.result;
+            benchmark::DoNotOptimize(run);
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(jobs.size()));

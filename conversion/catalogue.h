@@ -2,10 +2,13 @@
 
 // The conversion core: what Mensura can convert and how it reads and writes numbers. Plain C++,
 // no Qt, so the rules can be tested and timed on their own; the widgets only pass text through.
-// Including this header brings in the whole core (string table, number parser, number writer).
+// Including this header brings in the whole core (string table, number parser, number writer,
+// the precision choices and Calculate, the run from typed text to shown result).
 
+#include "conversion/calculate.h"
 #include "conversion/number_format.h"
 #include "conversion/number_parser.h"
+#include "conversion/precision.h"
 #include "conversion/string_table.h"
 
 #include <optional>

@@ -11,90 +11,6 @@ namespace conversion {
 
 namespace {
 
-struct NumberSection
-{
-    std::int64_t minIntegerDigits;
-    std::int64_t minDecimals;
-    std::int64_t maxDecimals;
-    bool point;
-};
-
-struct Pattern
-{
-    NumberSection positive;
-    NumberSection negative;
-    bool hasNegative; // a negative section of its own, not the minus and the positive one
-    bool hasZero;
-    std::string_view zero;
-};
-
-// Reads a section up to the next ';' or the end and returns where it stopped; nullptr for a
-// character outside the section grammar, a second point, or a section without placeholders
-// that is not empty.
-const char *parseNumberSection(const char *p, const char *end, NumberSection &section)
-{
-    const char *const start = p;
-    std::int64_t integerPlaceholders = 0;
-    std::int64_t firstIntegerZero = -1;
-    std::int64_t decimals = 0;
-    std::int64_t minDecimals = 0;
-    bool point = false;
-    for (; p != end; ++p) {
-        const char c = *p;
-        if (c == '#' || c == '0') {
-            decimals += point;
-            integerPlaceholders += !point;
-            if (c == '0') {
-                if (point)
-                    minDecimals = decimals;
-                else if (firstIntegerZero < 0)
-                    firstIntegerZero = integerPlaceholders - 1;
-            }
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (c == ';') {
-            break;
-        } else {
-            return nullptr;
-        }
-    }
-    if (integerPlaceholders + decimals == 0 && p != start)
-        return nullptr;
-    section.minIntegerDigits = firstIntegerZero < 0 ? 0 : integerPlaceholders - firstIntegerZero;
-    section.minDecimals = minDecimals;
-    section.maxDecimals = decimals;
-    section.point = point;
-    return p;
-}
-
-bool parsePattern(std::string_view text, Pattern &pattern)
-{
-    const char *p = text.data();
-    const char *const end = p + text.size();
-    const char *const positiveEnd = parseNumberSection(p, end, pattern.positive);
-    if (!positiveEnd || positiveEnd == p)
-        return false;
-    pattern.hasNegative = false;
-    pattern.hasZero = false;
-    p = positiveEnd;
-    if (p == end)
-        return true;
-
-    ++p;
-    const char *const negativeEnd = parseNumberSection(p, end, pattern.negative);
-    if (!negativeEnd)
-        return false;
-    pattern.hasNegative = negativeEnd != p;
-    p = negativeEnd;
-    if (p == end)
-        return true;
-
-    ++p;
-    pattern.zero = {p, static_cast<std::size_t>(end - p)};
-    pattern.hasZero = !pattern.zero.empty();
-    return pattern.zero.find(';') == std::string_view::npos;
-}
-
 // A non-negative value as decimal digits d1 d2 ... dn (no trailing zeros) with the point after
 // `point` digits: 0.d1d2...dn * 10^point. No digits at all means zero.
 struct Decimal
@@ -203,7 +119,7 @@ struct Layout
     std::int64_t length;
 };
 
-Layout layOut(const Decimal &decimal, const NumberSection &section, bool minus)
+Layout layOut(const Decimal &decimal, const NumberPattern::Section &section, bool minus)
 {
     Layout layout;
     layout.integerDigits = std::max<std::int64_t>(decimal.point, 0);
@@ -216,8 +132,8 @@ Layout layOut(const Decimal &decimal, const NumberSection &section, bool minus)
 }
 
 // Writes all layout.length characters: the buffer it gets may hold anything.
-void fill(char *p, const Decimal &decimal, const NumberSection &section, const Layout &layout,
-          bool minus)
+void fill(char *p, const Decimal &decimal, const NumberPattern::Section &section,
+          const Layout &layout, bool minus)
 {
     if (minus)
         *p++ = '-';
@@ -233,7 +149,8 @@ void fill(char *p, const Decimal &decimal, const NumberSection &section, const L
     }
 }
 
-std::optional<std::string> write(const Decimal &decimal, const NumberSection &section, bool minus)
+std::optional<std::string> write(const Decimal &decimal, const NumberPattern::Section &section,
+                                 bool minus)
 {
     const Layout layout = layOut(decimal, section, minus);
     // Short results are put together on the stack and copied once into the string, which holds
@@ -252,30 +169,35 @@ std::optional<std::string> write(const Decimal &decimal, const NumberSection &se
 
 } // namespace
 
-std::optional<std::string> FormatNumber(double value, std::string_view pattern)
+std::optional<std::string> FormatNumber(double value, const NumberPattern &pattern)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    Pattern parsed;
-    if (!parsePattern(pattern, parsed))
-        return std::nullopt;
 
     const bool negative = std::signbit(value);
-    const bool ownNegativeSection = negative && parsed.hasNegative;
-    const NumberSection &section = ownNegativeSection ? parsed.negative : parsed.positive;
-
+    const bool ownNegativeSection = negative && pattern.hasNegative;
+    const NumberPattern::Section &section = ownNegativeSection ? pattern.negative
+                                                               : pattern.positive;
     Decimal decimal;
     if (!roundQuickly(std::fabs(value), section.maxDecimals, decimal)) {
         shortestDecimal(std::fabs(value), decimal);
         roundToDecimals(decimal, section.maxDecimals);
     }
     if (decimal.count == 0) {
-        if (parsed.hasZero)
-            return std::optional<std::string>(std::in_place, parsed.zero);
+        if (pattern.hasZero)
+            return std::optional<std::string>(std::in_place, pattern.zero);
         decimal.point = 0;
-        return write(decimal, parsed.positive, false);
+        return write(decimal, pattern.positive, false);
     }
     return write(decimal, section, negative && !ownNegativeSection);
+}
+
+std::optional<std::string> FormatNumber(double value, std::string_view pattern)
+{
+    const std::optional<NumberPattern> parsed = ParsePattern(pattern);
+    if (!parsed)
+        return std::nullopt;
+    return FormatNumber(value, *parsed);
 }
 
 } // namespace conversion

@@ -9,6 +9,7 @@
 
 #include "conversion/number_format.h"
 #include "conversion/number_parser.h"
+#include "conversion/precision.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -229,11 +230,12 @@ std::string expectedText(double value, const Shortest &s, int n)
 
 void checkFormat(double value)
 {
-    static const char *const patterns[] = {"#.##;;0",    "#.###;;0",    "#.####;;0",
-                                           "#.#####;;0", "#.######;;0", "#.#######;;0"};
     const Shortest digits = std::isfinite(value) ? shortest(value) : Shortest();
-    for (int n = 2; n <= 7; ++n) {
-        const std::optional<std::string> out = FormatNumber(value, patterns[n - 2]);
+    for (const conversion::Precision &precision : conversion::kPrecisions) {
+        const int n = precision.decimals;
+        const std::optional<std::string> out = FormatNumber(value, precision.format);
+        // The pattern read from its text on the call writes the same.
+        FUZZ_CHECK(FormatNumber(value, precision.pattern) == out);
         if (!std::isfinite(value)) {
             FUZZ_CHECK(!out);
             continue;

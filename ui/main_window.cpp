@@ -250,7 +250,7 @@ void frmMain::Form_Load()
     LoadSettings();
     ToolTip->hide();
     MoveTB(m_settings.intTBPosition);
-    strFormat = "#.####;;0";
+    strFormat = conversion::kPrecisions[conversion::kStartPrecision].pattern;
     show();
     LoadGroupList();
     txtInput->setEnabled(false);

@@ -7,6 +7,7 @@
 // handler; the popup and the toolbar reach those handlers by index through small tables.
 // The desktop is reached only through the adapters in Services.
 
+#include "conversion/calculate.h"
 #include "ui/clock_text.h"
 #include "ui/services.h"
 
@@ -89,7 +90,7 @@ private:
     // The conversion run.
     void Calculate();
     void Clear();
-    bool Convert(double x);
+    void Convert(const conversion::Calculation &run);
     void ClearFields();
     void NoTypeWarning();
     void InputError();
@@ -167,7 +168,7 @@ private:
     QMenu *mnuPop = nullptr;
     std::array<QAction *, 7> mnuFileItem{};
     std::array<QAction *, 3> mnuEditItem{};
-    std::array<QAction *, 6> mnuDecimalItem{};
+    std::array<QAction *, conversion::kPrecisions.size()> mnuDecimalItem{};
     std::array<QAction *, 3> mnuHelpItem{};
     std::array<QAction *, 6> mnuPopItem{};
 

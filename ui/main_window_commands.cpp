@@ -17,24 +17,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
-namespace {
-
-struct Precision
-{
-    const char *caption;
-    const char *pattern;
-};
-
-constexpr std::array<Precision, 6> kPrecisions{{
-    {"Two Decimal Places", "#.##;;0"},
-    {"Three Decimal Places", "#.###;;0"},
-    {"Four Decimal Places", "#.####;;0"},
-    {"Five Decimal Places", "#.#####;;0"},
-    {"Six Decimal Places", "#.######;;0"},
-    {"Seven Decimal Places", "#.#######;;0"},
-}};
-
-} // namespace
+using conversion::kPrecisions;
 
 // Where a popup item or a toolbar button leads: a menu item handler and its index.
 struct frmMain::Route
@@ -122,7 +105,9 @@ void frmMain::CreateMenus()
     mnuEditItem[2] = mnuDecimal->menuAction();
     mnuEditItem[2]->setObjectName(QStringLiteral("mnuEditItem2"));
     for (size_t i = 0; i < kPrecisions.size(); ++i) {
-        mnuDecimalItem[i] = mnuDecimal->addAction(QLatin1String(kPrecisions[i].caption));
+        const std::string_view caption = kPrecisions[i].caption;
+        mnuDecimalItem[i] = mnuDecimal->addAction(
+            QLatin1String(caption.data(), qsizetype(caption.size())));
         mnuDecimalItem[i]->setObjectName(QStringLiteral("mnuDecimalItem%1").arg(i));
         mnuDecimalItem[i]->setCheckable(true);
     }

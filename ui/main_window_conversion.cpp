@@ -12,8 +12,6 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
 
 int selectedIndex(const QListWidget *list)
@@ -29,15 +27,6 @@ void appendText(QListWidget *list, int stringNumber)
     // One text line a row, as the list's height is made for.
     item->setSizeHint(QSize(0, list->fontMetrics().height()));
     list->addItem(item);
-}
-
-bool isGroupCode(int code)
-{
-    for (const conversion::Group &group : conversion::Groups()) {
-        if (group.code == code)
-            return true;
-    }
-    return false;
 }
 
 QString fromView(std::string_view text)
@@ -106,36 +95,32 @@ bool frmMain::SomethingToClear() const
 
 void frmMain::Calculate()
 {
-    if (!InputReady())
+    // strFormat only ever holds a pattern of the precision table.
+    const conversion::Precision *precision = conversion::FindPrecision(strFormat);
+    if (!precision)
         return;
-    const std::string text = txtInput->text().toStdString();
-    const std::optional<double> value = conversion::ToDouble(conversion::TrimBlanks(text));
-    if (!value) {
+    const conversion::Calculation run = conversion::Calculate(
+        txtInput->text().toStdString(), intGroup, selectedIndex(lstType), *precision, dblResult);
+    if (run.input)
+        dblInput = *run.input;
+    switch (run.outcome) {
+    case conversion::Calculation::Outcome::NoInput:
+        break;
+    case conversion::Calculation::Outcome::InputError:
         InputError();
-        return;
+        break;
+    case conversion::Calculation::Outcome::Shown:
+        Convert(run);
+        break;
     }
-    dblInput = *value;
-    if (!Convert(dblInput))
-        InputError();
 }
 
-bool frmMain::Convert(double x)
+void frmMain::Convert(const conversion::Calculation &run)
 {
-    if (isGroupCode(intGroup)) {
-        const int index = selectedIndex(lstType);
-        if (index == -1) {
-            NoTypeWarning();
-        } else if (const std::optional<double> result = conversion::Evaluate(intGroup, index, x)) {
-            if (!std::isfinite(*result))
-                return false;
-            dblResult = *result;
-        }
-    }
-    const std::optional<std::string> shown = conversion::FormatNumber(dblResult, strFormat);
-    if (!shown)
-        return false;
-    SetCaption(lblOutput, QString::fromStdString(*shown));
-    return true;
+    if (run.typeMissing)
+        NoTypeWarning();
+    dblResult = run.result;
+    SetCaption(lblOutput, QString::fromStdString(run.text));
 }
 
 void frmMain::InputError()

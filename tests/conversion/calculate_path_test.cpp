@@ -1,9 +1,10 @@
-// What the program shows for a typed text: trim, test, convert, write, as the calculator does it.
+// What the program shows for a typed text: trim, test, convert, evaluate, write.
 
 #include "conversion/catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,24 +12,18 @@
 namespace conversion {
 namespace {
 
-std::string patternWithDecimals(int decimals)
+const Precision &withDecimals(int decimals)
 {
-    return "#." + std::string(static_cast<std::size_t>(decimals), '#') + ";;0";
+    return kPrecisions[static_cast<std::size_t>(decimals - 2)];
 }
 
-// nullopt when the text is not a number, or the result cannot be written.
+// The text shown, or nullopt when the run shows nothing.
 std::optional<std::string> calculate(std::string_view typed, int code, int index, int decimals)
 {
-    const std::string_view text = TrimBlanks(typed);
-    if (!IsNumeric(text))
+    const Calculation run = Calculate(typed, code, index, withDecimals(decimals), 0);
+    if (run.outcome != Calculation::Outcome::Shown)
         return std::nullopt;
-    const auto value = ToDouble(text);
-    if (!value)
-        return std::nullopt;
-    const auto result = Evaluate(code, index, *value);
-    if (!result)
-        return std::nullopt;
-    return FormatNumber(*result, patternWithDecimals(decimals));
+    return run.text;
 }
 
 TEST(CalculatePath, TypedTexts)
@@ -61,7 +56,6 @@ TEST(CalculatePath, TypedTexts)
         {"1e400", 200, 0, 2, std::nullopt},
         {"abc", 200, 0, 2, std::nullopt},
         {"", 200, 0, 2, std::nullopt},
-        {"10", 600, 0, 2, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.typed << "\" by " << c.code << "/" << c.index
@@ -87,6 +81,61 @@ TEST(CalculatePath, ZeroByEveryFactorIsZero)
             }
         }
     }
+}
+
+// What the window takes from a run besides the text: the value read, the result it keeps, and
+// whether the type is missing. The last result is 2.5 before each run.
+TEST(CalculatePath, OutcomeAndState)
+{
+    using Outcome = Calculation::Outcome;
+    struct Case
+    {
+        std::string_view typed;
+        int code;
+        int index;
+        Outcome outcome;
+        std::optional<double> input;
+        double result;
+        bool typeMissing;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"10", 200, 0, Outcome::Shown, 10, 3.048, false, "3.048"},
+        {"\t-3 ", 500, 0, Outcome::Shown, -3, 26.6, false, "26.6"},
+        // Nothing is computed: the last result is written again.
+        {"10", 200, -1, Outcome::Shown, 10, 2.5, true, "2.5"},
+        {"10", 200, 12, Outcome::Shown, 10, 2.5, false, "2.5"},
+        {"10", 0, -1, Outcome::Shown, 10, 2.5, false, "2.5"}, // no group picked yet
+        {"10", 600, 0, Outcome::Shown, 10, 2.5, false, "2.5"},
+        // No number: nothing at all.
+        {"abc", 200, 0, Outcome::NoInput, std::nullopt, 0, false, ""},
+        {"1 0", 200, 0, Outcome::NoInput, std::nullopt, 0, false, ""},
+        {"  ", 200, -1, Outcome::NoInput, std::nullopt, 0, false, ""},
+        // A number that cannot be taken; the one that overflows only once converted has been
+        // read all the same.
+        {"1e400", 200, 0, Outcome::InputError, std::nullopt, 0, false, ""},
+        {"-1e400", 200, -1, Outcome::InputError, std::nullopt, 0, false, ""},
+        {"1e308", 100, 1, Outcome::InputError, 1e308, 0, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.typed << "\" by " << c.code << "/" << c.index);
+        const Calculation run = Calculate(c.typed, c.code, c.index, kPrecisions[2], 2.5);
+        EXPECT_EQ(run.outcome, c.outcome);
+        EXPECT_EQ(run.input, c.input);
+        if (c.outcome == Outcome::Shown) {
+            EXPECT_DOUBLE_EQ(run.result, c.result);
+        }
+        EXPECT_EQ(run.typeMissing, c.typeMissing);
+        EXPECT_EQ(run.text, c.text);
+    }
+}
+
+TEST(CalculatePath, PrecisionIsFoundByItsExactPattern)
+{
+    for (const Precision &precision : kPrecisions)
+        EXPECT_EQ(FindPrecision(precision.pattern), &precision) << precision.pattern;
+    for (std::string_view other : {"", "#.####", "#.####;;0 ", "#.####;;O", "0.00;;0"})
+        EXPECT_EQ(FindPrecision(other), nullptr) << other;
 }
 
 } // namespace

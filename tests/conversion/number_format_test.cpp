@@ -1,4 +1,5 @@
 #include "conversion/number_format.h"
+#include "conversion/precision.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,10 @@
 namespace conversion {
 namespace {
 
-// The patterns the program offers, two to seven decimals.
-std::string patternWithDecimals(int decimals)
+// The patterns the program offers, two to seven decimals, as the precision table holds them.
+const NumberPattern &patternWithDecimals(int decimals)
 {
-    return "#." + std::string(static_cast<std::size_t>(decimals), '#') + ";;0";
+    return kPrecisions[static_cast<std::size_t>(decimals - 2)].format;
 }
 
 struct DecimalsCase
@@ -212,7 +213,7 @@ TEST(Formatter, AgreesWithPlainRounding)
         values.push_back(std::pow(10.0, exponent(random)));
 
     for (int decimals = 2; decimals <= 7; ++decimals) {
-        const std::string pattern = patternWithDecimals(decimals);
+        const NumberPattern &pattern = patternWithDecimals(decimals);
         for (double value : values) {
             ASSERT_EQ(FormatNumber(value, pattern), referenceFormat(value, decimals))
                 << std::hexfloat << value << std::defaultfloat << " (" << value << ") with "

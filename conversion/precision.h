@@ -1,0 +1,59 @@
+#pragma once
+
+#include "conversion/number_format.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace conversion {
+
+// One choice of the Precision menu: its caption, the number pattern it selects, and that
+// pattern read while compiling, so a result is written without reading the pattern again.
+struct Precision
+{
+    std::string_view caption;
+    std::string_view pattern;
+    int decimals;
+    NumberPattern format;
+};
+
+namespace detail {
+
+// A pattern that does not parse, or keeps another number of decimals than its row says, stops
+// the build here.
+consteval Precision makePrecision(std::string_view caption, std::string_view pattern, int decimals)
+{
+    const NumberPattern format = ParsePattern(pattern).value();
+    if (format.positive.maxDecimals != decimals)
+        throw "the pattern keeps another number of decimals";
+    return {caption, pattern, decimals, format};
+}
+
+} // namespace detail
+
+// The Precision menu in item order: two to seven decimals, the point always written, trailing
+// zeros dropped, a plain minus for negative values and "0" for zero.
+inline constexpr std::array<Precision, 6> kPrecisions{{
+    detail::makePrecision("Two Decimal Places", "#.##;;0", 2),
+    detail::makePrecision("Three Decimal Places", "#.###;;0", 3),
+    detail::makePrecision("Four Decimal Places", "#.####;;0", 4),
+    detail::makePrecision("Five Decimal Places", "#.#####;;0", 5),
+    detail::makePrecision("Six Decimal Places", "#.######;;0", 6),
+    detail::makePrecision("Seven Decimal Places", "#.#######;;0", 7),
+}};
+
+// The precision every run of the window starts with: four decimals.
+inline constexpr std::size_t kStartPrecision = 2;
+
+// The entry whose pattern is exactly this text (case-sensitive), or nullptr.
+constexpr const Precision *FindPrecision(std::string_view pattern)
+{
+    for (const Precision &precision : kPrecisions) {
+        if (precision.pattern == pattern)
+            return &precision;
+    }
+    return nullptr;
+}
+
+} // namespace conversion
