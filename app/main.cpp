@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/mouse_capture.h"
 #include "platform/process_services.h"
+#include "platform/session_end.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "platform/system_profile.h"
@@ -49,10 +50,21 @@ int main(int argc, char *argv[])
     Services services{store, profile, messageBox, capture,   clipboard,
                       help,  clock,   process,    fileDialog};
 
+    // Taken over before the window exists, so that an end of the session during start-up
+    // waits for the event loop instead of ending the program with nothing saved.
+    SessionEnd sessionEnd;
+
     SingleInstance instance(QStringLiteral("mensura"));
     AppSettings settings;
     const std::unique_ptr<frmMain> window = StartUp(instance, settings, services);
     if (!window)
         return 0;
+    QObject::connect(&sessionEnd, &SessionEnd::ended, window.get(),
+                     [&window] { EndSession(*window); });
+    // The session manager ends the session by asking the application to quit; a window still
+    // open then closes the normal way. Its requests to save (which come at checkpoints too,
+    // with the session going on) are no reason to close.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(),
+                     [&window] { EndSession(*window); });
     return app.exec();
 }

@@ -12,3 +12,8 @@ struct Services;
 // current directory and shows the main window.
 std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings,
                                  Services &services);
+
+// The end of the session: the dialogs that are open close as their close box would close them
+// (Cancel where there is one), then the main window closes as Exit closes it. Once the window
+// has closed, nothing more happens.
+void EndSession(frmMain &window);
