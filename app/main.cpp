@@ -1,18 +1,19 @@
 // The composition root: the real desktop adapters, handed to the windows.
-#include "platform/clipboard.h"
-#include "platform/clock.h"
-#include "platform/file_dialog.h"
 #include "platform/help_viewer.h"
-#include "platform/message_box.h"
-#include "platform/mouse_capture.h"
-#include "platform/process_services.h"
+#include "platform/ini_settings_store.h"
+#include "platform/ini_system_profile.h"
+#include "platform/local_socket_instance.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_file_dialog.h"
+#include "platform/qt_message_box.h"
+#include "platform/qt_mouse_capture.h"
+#include "platform/qt_process_services.h"
+#include "platform/services.h"
 #include "platform/session_end.h"
-#include "platform/settings_store.h"
-#include "platform/single_instance.h"
-#include "platform/system_profile.h"
+#include "platform/system_clock.h"
 #include "settings/app_settings.h"
+#include "settings/settings_io.h"
 #include "ui/main_window.h"
-#include "ui/services.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mensura.Mensura"));
 
-    IniSettingsStore store;
+    IniSettingsStore store(kSettingsApplication);
     IniSystemProfile profile;
     QtMessageBox messageBox;
     QtMouseCapture capture;
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
     // waits for the event loop instead of ending the program with nothing saved.
     SessionEnd sessionEnd;
 
-    SingleInstance instance(QStringLiteral("mensura"));
+    LocalSocketInstance instance(QStringLiteral("mensura"));
     AppSettings settings;
     const std::unique_ptr<frmMain> window = StartUp(instance, settings, services);
     if (!window)

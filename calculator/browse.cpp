@@ -4,14 +4,7 @@
 
 QString BrowseForApplication(CommonDialog &Dialog, FileDialog &fileDialog, QWidget *owner)
 {
-    Dialog.Flags = FileDialog::OFN_FILEMUSTEXIST | FileDialog::OFN_HIDEREADONLY
-                   | FileDialog::OFN_NOCHANGEDIR | FileDialog::OFN_PATHMUSTEXIST;
-    try {
-        Dialog.FileName = fileDialog.GetOpenFileName(owner, Dialog.DialogTitle, Dialog.Filter,
-                                                     Dialog.Flags);
-    } catch (...) {
-        // A dialog that fails is a dialog the user cancelled: the callers change nothing.
-        Dialog.FileName.clear();
-    }
+    Dialog.FileName
+        = fileDialog.chooseProgram(owner, Dialog.DialogTitle, Dialog.Filter).value_or(QString());
     return Dialog.FileName;
 }

@@ -7,8 +7,8 @@
 class FileDialog;
 class QWidget;
 
-// What the old common file dialog control held: its owner sets title, filter and flags, shows
-// it, and reads the chosen file back from it.
+// A window's file dialog control: its owner sets the title and the filter, shows it through
+// BrowseForApplication and reads the chosen file back from it.
 struct CommonDialog
 {
     CommonDialog(QString title, QString filter)
@@ -18,7 +18,6 @@ struct CommonDialog
 
     QString DialogTitle;
     QString Filter;
-    int Flags = 0;
     QString FileName;
 };
 
@@ -26,6 +25,5 @@ struct CommonDialog
 inline const QString kExecutablesFilter = QStringLiteral("Executables (*.exe)|*.exe|");
 
 // Shows Dialog as a file-open dialog over owner for an existing program file; the full path of
-// the file the user chose, also left in Dialog.FileName, or empty text when the user cancels
-// or the dialog fails.
+// the file the user chose, also left in Dialog.FileName, or empty text when the user cancels.
 QString BrowseForApplication(CommonDialog &Dialog, FileDialog &fileDialog, QWidget *owner);

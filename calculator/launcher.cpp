@@ -1,12 +1,24 @@
 #include "calculator/launcher.h"
 
-#include "platform/message_box.h"
+#include "platform/message_styles.h"
 #include "platform/process_services.h"
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
-#include "settings/settings_text.h"
 
 namespace {
+
+// The layout a calculator style asks for; a style the user cannot choose asks for none.
+std::optional<CalculatorLayout> layoutOf(qint16 style)
+{
+    switch (style) {
+    case 0:
+        return CalculatorLayout::Scientific;
+    case 1:
+        return CalculatorLayout::Standard;
+    default:
+        return std::nullopt;
+    }
+}
 
 // False when the program could not be started.
 bool Start(AppSettings &settings, SystemProfile &profile, ProcessServices &process)
@@ -15,14 +27,14 @@ bool Start(AppSettings &settings, SystemProfile &profile, ProcessServices &proce
         // The system calculator reads its layout from the profile when it starts; the entry
         // stays written even when the start then fails, until shut-down restores it.
         SetCalculatorLayout(profile, settings);
-        const std::optional<qint64> task = process.ShellSystemCalculator(
-            IntegerText(settings.intCalcStyle));
+        const std::optional<qint64> task = process.startSystemCalculator(
+            layoutOf(settings.intCalcStyle));
         if (!task)
             return false;
-        process.AppActivate(*task);
+        process.activateWindow(*task);
         return true;
     }
-    return process.Shell(settings.strAppPath).has_value();
+    return process.startProgram(settings.strAppPath).has_value();
 }
 
 } // namespace
@@ -33,12 +45,12 @@ void StartCalculator(AppSettings &settings, SystemProfile &profile, ProcessServi
 {
     if (Start(settings, profile, process))
         return;
-    const int answer = messageBox.MsgBox(
-        owner,
+    const MessageBox::Button answer = showMessage(
+        messageBox, owner,
         QStringLiteral("Mensura cannot find the Calculator Application.\r\n"
                        "Press OK to find the Application."),
-        MessageBox::OkCancel | MessageBox::Critical, QStringLiteral("Cannot find Calculator"));
-    if (answer != MessageBox::Ok)
+        messageStyle(17), QStringLiteral("Cannot find Calculator"));
+    if (answer != MessageBox::Button::Ok)
         return;
     // Nothing is started: the path is for the next command, and only while the user's own
     // program is chosen.

@@ -22,17 +22,15 @@ namespace {
 class MemoryStore final : public SettingsStore
 {
 public:
-    QString read(const QString &application, const QString &section, const QString &key,
-                 const QString &defaultText) override
+    QString read(const QString &section, const QString &key, const QString &defaultText) override
     {
-        const auto found = entries.find(path(application, section, key));
+        const auto found = entries.find(path(section, key));
         return found == entries.end() ? defaultText : found->second;
     }
 
-    void write(const QString &application, const QString &section, const QString &key,
-               const QString &text) override
+    void write(const QString &section, const QString &key, const QString &text) override
     {
-        entries[path(application, section, key)] = text;
+        entries[path(section, key)] = text;
     }
 
     bool sync() override
@@ -41,10 +39,7 @@ public:
         return true;
     }
 
-    static QString path(const QString &application, const QString &section, const QString &key)
-    {
-        return application + u'/' + section + u'/' + key;
-    }
+    static QString path(const QString &section, const QString &key) { return section + u'/' + key; }
 
     std::map<QString, QString> entries;
     int syncs = 0;
@@ -65,8 +60,8 @@ void fill(MemoryStore &store, QByteArrayView input)
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;
-        store.entries[MemoryStore::path(kSettingsApplication, e.section, e.key)]
-            = QString::fromUtf8(line.sliced(equals + 1));
+        store.entries[MemoryStore::path(e.section, e.key)] = QString::fromUtf8(
+            line.sliced(equals + 1));
     }
 }
 

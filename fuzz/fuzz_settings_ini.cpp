@@ -7,6 +7,8 @@
 
 #include "settings_check.h"
 
+#include "platform/ini_settings_store.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QDir>
@@ -79,16 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString folder = putFile(QStringLiteral("read"), QByteArrayView(data, qsizetype(size)));
     fuzzing::ExpectedRead read;
     {
-        IniSettingsStore store(folder);
+        IniSettingsStore store(kSettingsApplication, folder);
         read = fuzzing::checkRead(store, fuzzing::sentinelRecord());
     }
     if (read.ok) {
         const QString copy = putFile(QStringLiteral("copy"), {});
         {
-            IniSettingsStore store(copy);
+            IniSettingsStore store(kSettingsApplication, copy);
             FUZZ_CHECK(WriteSettings(store, read.settings));
         }
-        IniSettingsStore store(copy);
+        IniSettingsStore store(kSettingsApplication, copy);
         AppSettings back;
         back.intOrigLayout = read.settings.intOrigLayout;
         FUZZ_CHECK(ReadSettings(store, back));

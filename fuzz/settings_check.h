@@ -84,8 +84,7 @@ inline ExpectedRead expectedRead(SettingsStore &store, const AppSettings &start)
 {
     ExpectedRead expected{start, false};
     for (const SettingEntry &e : kSettingEntries) {
-        const QString text = store.read(kSettingsApplication, e.section, e.key,
-                                        DefaultSettingText(e));
+        const QString text = store.read(e.section, e.key, DefaultSettingText(e));
         switch (e.kind()) {
         case SettingKind::Integer: {
             const std::optional<qint16> value = IntegerFromText(text);

@@ -12,10 +12,3 @@ public:
     // Empties the clipboard and puts text on it.
     virtual void setText(const QString &text) = 0;
 };
-
-class QtClipboard final : public Clipboard
-{
-public:
-    QString text() const override;
-    void setText(const QString &text) override;
-};

@@ -7,11 +7,6 @@ class Clock
 {
 public:
     virtual ~Clock() = default;
+    // The local date and time.
     virtual QDateTime now() const = 0;
-};
-
-class SystemClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };

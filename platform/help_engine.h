@@ -4,13 +4,15 @@
 
 class QWidget;
 
-// The help engine: shows the contents of a help file in a window of its own, and closes it.
+// The help engine: shows the contents of a help file in a window of its own, which the program
+// does not wait for, and closes that window.
 class HelpEngine
 {
 public:
-    enum Command { HELP_QUIT = 2, HELP_CONTENTS = 3 };
-
     virtual ~HelpEngine() = default;
-    // Carries out one request; the answer is advisory, callers may ignore it.
-    virtual bool WinHelp(QWidget *owner, const QString &helpFile, int command, quint32 data) = 0;
+    // Shows the contents page of helpFile over owner; false when the file cannot be shown (the
+    // engine then says so itself). Callers may ignore the answer.
+    virtual bool showContents(QWidget *owner, const QString &helpFile) = 0;
+    // Closes the engine's window, if it is open.
+    virtual void close() = 0;
 };

@@ -90,30 +90,26 @@ QString HelpViewer::locate(const QString &helpFile) const
     return {};
 }
 
-bool HelpViewer::WinHelp(QWidget *owner, const QString &helpFile, int command, quint32)
+bool HelpViewer::showContents(QWidget *owner, const QString &helpFile)
 {
-    switch (command) {
-    case HELP_QUIT:
-        if (m_window)
-            m_window->close();
-        return true;
-    case HELP_CONTENTS: {
-        const QString path = locate(helpFile);
-        if (path.isEmpty()) {
-            QMessageBox::warning(owner, QStringLiteral("Mensura Help"),
-                                 QStringLiteral("Cannot open the help file %1.").arg(helpFile));
-            return false;
-        }
-        if (!m_window)
-            m_window = createViewer(path);
-        else
-            m_window->findChild<QTextBrowser *>()->setSource(QUrl::fromLocalFile(path));
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
-        return true;
-    }
-    default:
+    const QString path = locate(helpFile);
+    if (path.isEmpty()) {
+        QMessageBox::warning(owner, QStringLiteral("Mensura Help"),
+                             QStringLiteral("Cannot open the help file %1.").arg(helpFile));
         return false;
     }
+    if (!m_window)
+        m_window = createViewer(path);
+    else
+        m_window->findChild<QTextBrowser *>()->setSource(QUrl::fromLocalFile(path));
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return true;
+}
+
+void HelpViewer::close()
+{
+    if (m_window)
+        m_window->close();
 }

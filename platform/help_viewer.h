@@ -18,7 +18,8 @@ public:
     explicit HelpViewer(QStringList searchFolders = {});
     ~HelpViewer() override;
 
-    bool WinHelp(QWidget *owner, const QString &helpFile, int command, quint32 data) override;
+    bool showContents(QWidget *owner, const QString &helpFile) override;
+    void close() override;
 
     // The viewer's window while it is open; for tests.
     QWidget *window() const { return m_window; }

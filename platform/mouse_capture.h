@@ -7,13 +7,8 @@ class MouseCapture
 {
 public:
     virtual ~MouseCapture() = default;
+    // Gives the capture to widget.
     virtual void SetCapture(QWidget *widget) = 0;
+    // Ends the capture, whoever holds it.
     virtual void ReleaseCapture() = 0;
-};
-
-class QtMouseCapture final : public MouseCapture
-{
-public:
-    void SetCapture(QWidget *widget) override;
-    void ReleaseCapture() override;
 };

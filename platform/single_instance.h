@@ -1,38 +1,17 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
-#include <QObject>
-#include <QString>
+#include <functional>
 
-// One running instance a user: a lock file in the user's runtime folder, and beside it a local
-// socket over which a later start asks the running instance to bring its window to the front.
-class SingleInstance final : public QObject
+// One running instance of the program a user.
+class SingleInstance
 {
-    Q_OBJECT
-
 public:
-    // folder empty: $XDG_RUNTIME_DIR, else a folder of this user's in the temporary folder.
-    explicit SingleInstance(const QString &name, QString folder = {}, QObject *parent = nullptr);
-    ~SingleInstance() override;
-
-    // True when this process is the first instance; it then listens for later starts.
-    // A lock left behind by an instance that died does not count.
-    bool tryLock();
-    // Asks the running instance to show its window; false when it cannot be reached.
-    bool activateRunning();
-
-    QString lockPath() const;
-    QString socketPath() const;
-
-Q_SIGNALS:
-    void activationRequested();
-
-private:
-    void onNewConnection();
-
-    QString m_folder;
-    QString m_name;
-    QLockFile m_lock;
-    QLocalServer m_server;
+    virtual ~SingleInstance() = default;
+    // True when this process goes on as the program's instance (also when no lock can be had
+    // at all); false only when a live instance already runs.
+    virtual bool tryLock() = 0;
+    // Asks the running instance to bring its window to the front; false when it cannot be reached.
+    virtual bool activateRunning() = 0;
+    // handler runs on the UI thread when a later start asks for the window.
+    virtual void setActivationHandler(std::function<void()> handler) = 0;
 };

@@ -22,8 +22,7 @@ qint16 FoundCalculatorLayout(SystemProfile &profile)
 bool ReadSettings(SettingsStore &store, AppSettings &s)
 {
     for (const SettingEntry &entry : kSettingEntries) {
-        const QString text = store.read(kSettingsApplication, entry.section, entry.key,
-                                        DefaultSettingText(entry));
+        const QString text = store.read(entry.section, entry.key, DefaultSettingText(entry));
         if (!SetSettingFromText(entry, text, s))
             return false;
     }
@@ -34,7 +33,7 @@ bool WriteSettings(SettingsStore &store, const AppSettings &s)
 {
     for (const std::size_t i : kSettingWriteOrder) {
         const SettingEntry &entry = kSettingEntries[i];
-        store.write(kSettingsApplication, entry.section, entry.key, SettingText(entry, s));
+        store.write(entry.section, entry.key, SettingText(entry, s));
     }
     return store.sync();
 }

@@ -5,7 +5,7 @@
 class SettingsStore;
 class SystemProfile;
 
-// The application name under which the store keeps Mensura's entries.
+// The application name under which the settings store keeps Mensura's entries.
 inline const QString kSettingsApplication = QStringLiteral("UnitDesk");
 
 // Reads the eleven stored entries in their order, each converted and put into its field at

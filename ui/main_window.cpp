@@ -343,7 +343,7 @@ void frmMain::Form_Unload()
     Timer1->stop();
     Timer3->stop();
     SaveSettings();
-    m_services.help.WinHelp(this, QString(), HelpEngine::HELP_QUIT, 0);
+    m_services.help.close();
     RestoreCalculatorLayout(m_services.profile, m_settings);
 }
 

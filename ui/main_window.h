@@ -8,8 +8,8 @@
 // The desktop is reached only through the adapters in Services.
 
 #include "conversion/calculate.h"
+#include "platform/services.h"
 #include "ui/clock_text.h"
-#include "ui/services.h"
 
 #include <QHash>
 #include <QKeySequence>

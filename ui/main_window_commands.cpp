@@ -295,7 +295,7 @@ void frmMain::ShowPopup(const QPoint &globalPos)
 
 void frmMain::ShowHelpContents()
 {
-    m_services.help.WinHelp(this, QStringLiteral("metrika.hlp"), HelpEngine::HELP_CONTENTS, 0);
+    m_services.help.showContents(this, QStringLiteral("metrika.hlp"));
 }
 
 void frmMain::ShowAbout()

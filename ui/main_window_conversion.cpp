@@ -2,7 +2,7 @@
 #include "ui/main_window.h"
 
 #include "conversion/catalogue.h"
-#include "platform/message_box.h"
+#include "platform/message_styles.h"
 #include "ui/caption.h"
 #include "ui/input_box.h"
 
@@ -125,11 +125,10 @@ void frmMain::Convert(const conversion::Calculation &run)
 
 void frmMain::InputError()
 {
-    m_services.messageBox.MsgBox(this,
-                                 QStringLiteral("You have entered invalid data in the input box."
-                                                "\r\nPlease enter numbers, up to ten digits"),
-                                 MessageBox::OkOnly | MessageBox::Exclamation,
-                                 QStringLiteral("Input Error"));
+    showMessage(m_services.messageBox, this,
+                QStringLiteral("You have entered invalid data in the input box."
+                               "\r\nPlease enter numbers, up to ten digits"),
+                messageStyle(48), QStringLiteral("Input Error"));
     Clear();
 }
 
@@ -149,9 +148,9 @@ void frmMain::ClearFields()
 
 void frmMain::NoTypeWarning()
 {
-    m_services.messageBox.MsgBox(
-        this, QStringLiteral("Please select a conversion type from the Conversion Type list box"),
-        MessageBox::OkOnly | MessageBox::Exclamation, QStringLiteral("No Conversion Type"));
+    showMessage(m_services.messageBox, this,
+                QStringLiteral("Please select a conversion type from the Conversion Type list box"),
+                messageStyle(48), QStringLiteral("No Conversion Type"));
     lstType->setFocus();
 }
 

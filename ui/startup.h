@@ -9,7 +9,8 @@ struct Services;
 
 // The program's start: one instance a user. A later start says so, asks the running instance to
 // bring its window to the front and ends (nullptr); the first makes the program's folder the
-// current directory and shows the main window.
+// current directory, shows the main window and brings it to the front whenever a later start
+// asks.
 std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings,
                                  Services &services);
 

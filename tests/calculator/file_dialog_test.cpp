@@ -1,7 +1,7 @@
 #include "suites.h"
 
 #include "calculator/browse.h"
-#include "platform/file_dialog.h"
+#include "platform/qt_file_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -93,8 +93,7 @@ void FileDialogTest::listsFoldersProgramsAndExeFiles()
     MakeFolder(dir);
 
     QFileDialog dialog;
-    QtFileDialog::Prepare(dialog, QStringLiteral("Calculator Application"), kExecutablesFilter,
-                          6156);
+    QtFileDialog::prepare(dialog, QStringLiteral("Calculator Application"), kExecutablesFilter);
     dialog.setDirectory(dir.path());
     dialog.show();
 
@@ -119,8 +118,8 @@ void FileDialogTest::anotherFilterEntryListsItsOwnFiles()
     MakeFolder(dir);
 
     QFileDialog dialog;
-    QtFileDialog::Prepare(dialog, QStringLiteral("Find"),
-                          QStringLiteral("Executables (*.exe)|*.exe|Notes|*.txt;*.md|"), 6156);
+    QtFileDialog::prepare(dialog, QStringLiteral("Find"),
+                          QStringLiteral("Executables (*.exe)|*.exe|Notes|*.txt;*.md|"));
     dialog.setDirectory(dir.path());
     dialog.show();
     QTRY_COMPARE(Listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));

@@ -6,8 +6,6 @@
 
 #include <QTest>
 
-#include <stdexcept>
-
 namespace {
 
 const QString kNotFoundText = QStringLiteral(
@@ -40,27 +38,19 @@ public:
         : m_profile(profile)
     { }
 
-    std::optional<qint64> Shell(const QString &) override { return 1; }
-    std::optional<qint64> ShellSystemCalculator(const QString &layout) override
+    std::optional<qint64> startProgram(const QString &) override { return 1; }
+    std::optional<qint64> startSystemCalculator(std::optional<CalculatorLayout> layout) override
     {
-        seen << m_profile.entries.value(QStringLiteral("SciCalc/layout")) + u'/' + layout;
+        seen << m_profile.entries.value(QStringLiteral("SciCalc/layout")) + u'/'
+                    + (layout ? QString::number(int(*layout)) : QString());
         return 1;
     }
-    void AppActivate(qint64) override { }
+    void activateWindow(qint64) override { }
 
     QStringList seen; // "entry/layout asked for"
 
 private:
     FakeSystemProfile &m_profile;
-};
-
-class ThrowingFileDialog final : public FileDialog
-{
-public:
-    QString GetOpenFileName(QWidget *, const QString &, const QString &, int) override
-    {
-        throw std::runtime_error("no dialog");
-    }
 };
 
 } // namespace
@@ -78,9 +68,8 @@ private Q_SLOTS:
     void failedStart_data();
     void failedStart();
     void aPickedPathDoesNotTurnOffTheSystemCalculator();
-    void browseShowsTheDialogWithTheOpenFlags_data();
-    void browseShowsTheDialogWithTheOpenFlags();
-    void browseYieldsEmptyTextWhenTheDialogFails();
+    void browseShowsTheDialogAndKeepsThePick_data();
+    void browseShowsTheDialogAndKeepsThePick();
 };
 
 void LauncherTest::successfulStart_data()
@@ -95,6 +84,10 @@ void LauncherTest::successfulStart_data()
         << true << 0 << QStringList{"SciCalc/layout=0"} << QStringList{"system:0"} << true;
     QTest::newRow("system calculator, standard")
         << true << 1 << QStringList{"SciCalc/layout=1"} << QStringList{"system:1"} << true;
+    // A style the options dialog cannot set, from a file edited by hand: the calculator starts
+    // in the layout it keeps itself.
+    QTest::newRow("system calculator, no such style")
+        << true << 7 << QStringList{"SciCalc/layout=7"} << QStringList{"system:"} << true;
     QTest::newRow("user program") << false << 0 << QStringList{} << QStringList{"/opt/my calc"}
                                   << false;
 }
@@ -176,14 +169,14 @@ void LauncherTest::failedStart_data()
 {
     QTest::addColumn<bool>("useWinCalc");
     QTest::addColumn<QString>("appPath");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<MessageBox::Button>("answer");
     QTest::addColumn<QString>("picked");
     QTest::addColumn<QStringList>("profileWrites");
     QTest::addColumn<bool>("dialogShown");
     QTest::addColumn<QString>("appPathAfter");
 
-    const int ok = MessageBox::Ok;
-    const int cancel = MessageBox::Cancel;
+    const MessageBox::Button ok = MessageBox::Button::Ok;
+    const MessageBox::Button cancel = MessageBox::Button::Cancel;
     const QStringList layout1{"SciCalc/layout=1"};
     QTest::newRow("no system calculator, Cancel")
         << true << "calc.exe" << cancel << "/picked" << layout1 << false << "calc.exe";
@@ -203,7 +196,7 @@ void LauncherTest::failedStart()
 {
     QFETCH(bool, useWinCalc);
     QFETCH(QString, appPath);
-    QFETCH(int, answer);
+    QFETCH(MessageBox::Button, answer);
     QFETCH(QString, picked);
     QFETCH(QStringList, profileWrites);
     QFETCH(bool, dialogShown);
@@ -222,7 +215,8 @@ void LauncherTest::failedStart()
 
     QCOMPARE(l.desktop.messageBox.shown.size(), size_t(1));
     QCOMPARE(l.desktop.messageBox.shown[0].text, kNotFoundText);
-    QCOMPARE(l.desktop.messageBox.shown[0].style, 17);
+    QCOMPARE(l.desktop.messageBox.shown[0].icon, MessageBox::Icon::Stop);
+    QCOMPARE(l.desktop.messageBox.shown[0].buttons, MessageBox::Buttons::OkCancel);
     QCOMPARE(l.desktop.messageBox.shown[0].title, QStringLiteral("Cannot find Calculator"));
     // The layout entry was written before the failed start and stays written.
     QCOMPARE(l.desktop.profile.writes, profileWrites);
@@ -251,32 +245,29 @@ void LauncherTest::aPickedPathDoesNotTurnOffTheSystemCalculator()
     QCOMPARE(l.desktop.messageBox.shown.size(), size_t(2));
 }
 
-void LauncherTest::browseShowsTheDialogWithTheOpenFlags_data()
+void LauncherTest::browseShowsTheDialogAndKeepsThePick_data()
 {
-    QTest::addColumn<int>("flagsBefore");
     QTest::addColumn<QString>("fileNameBefore");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("a pick") << 0 << ""
+    QTest::newRow("a pick") << ""
                             << "/usr/bin/kcalc";
-    QTest::newRow("cancelled") << 0 << ""
+    QTest::newRow("cancelled") << ""
                                << "";
-    QTest::newRow("cancelled, after an earlier pick") << 0xffff << "/usr/bin/xcalc"
+    QTest::newRow("cancelled, after an earlier pick") << "/usr/bin/xcalc"
                                                       << "";
-    QTest::newRow("a path with blanks") << 2 << ""
+    QTest::newRow("a path with blanks") << ""
                                         << "/opt/a b/c d";
 }
 
-void LauncherTest::browseShowsTheDialogWithTheOpenFlags()
+void LauncherTest::browseShowsTheDialogAndKeepsThePick()
 {
-    QFETCH(int, flagsBefore);
     QFETCH(QString, fileNameBefore);
     QFETCH(QString, answer);
 
     FakeFileDialog dialog;
     dialog.answer = answer;
     CommonDialog record{QStringLiteral("A title"), QStringLiteral("Programs|*.bin;*.exe|")};
-    record.Flags = flagsBefore;
     record.FileName = fileNameBefore;
 
     QCOMPARE(BrowseForApplication(record, dialog, nullptr), answer);
@@ -284,26 +275,7 @@ void LauncherTest::browseShowsTheDialogWithTheOpenFlags()
     QCOMPARE(dialog.shown.size(), size_t(1));
     QCOMPARE(dialog.shown[0].title, QStringLiteral("A title"));
     QCOMPARE(dialog.shown[0].filter, QStringLiteral("Programs|*.bin;*.exe|"));
-    QCOMPARE(dialog.shown[0].flags, 6156);
-    QCOMPARE(record.Flags, 6156);
     QCOMPARE(record.FileName, answer);
-}
-
-void LauncherTest::browseYieldsEmptyTextWhenTheDialogFails()
-{
-    ThrowingFileDialog dialog;
-    CommonDialog record{QStringLiteral("Find Application"), kExecutablesFilter};
-    record.FileName = QStringLiteral("/usr/bin/xcalc");
-    QCOMPARE(BrowseForApplication(record, dialog, nullptr), QString());
-    QCOMPARE(record.FileName, QString());
-
-    // And the launcher then changes nothing.
-    Launch l;
-    l.desktop.process.systemCalculator = false;
-    const AppSettings before = l.settings;
-    StartCalculator(l.settings, l.desktop.profile, l.desktop.process, l.desktop.messageBox, dialog,
-                    l.cdlMain, nullptr);
-    QVERIFY(l.settings == before);
 }
 
 int RunLauncherTests(int argc, char **argv)

@@ -1,6 +1,6 @@
 #include "suites.h"
 
-#include "platform/process_services.h"
+#include "platform/qt_process_services.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,7 +92,7 @@ void ProcessServicesTest::startsExactlyThatFileNeverThroughAShell()
     WriteProgram(program);
 
     QtProcessServices process;
-    const std::optional<qint64> pid = process.Shell(program);
+    const std::optional<qint64> pid = process.startProgram(program);
     QVERIFY(pid.has_value());
     QTRY_COMPARE_WITH_TIMEOUT(Record(program), ExpectedRecord(*pid), 10000);
 
@@ -110,7 +110,7 @@ void ProcessServicesTest::aBareNameIsLookedUpOnPath()
     qputenv("PATH", bin.toLocal8Bit());
 
     QtProcessServices process;
-    const std::optional<qint64> pid = process.Shell(QStringLiteral("my-calc"));
+    const std::optional<qint64> pid = process.startProgram(QStringLiteral("my-calc"));
     QVERIFY(pid.has_value());
     QTRY_COMPARE_WITH_TIMEOUT(Record(bin + QStringLiteral("/my-calc")), ExpectedRecord(*pid),
                               10000);
@@ -145,46 +145,42 @@ void ProcessServicesTest::refused()
     qputenv("PATH", bin.toLocal8Bit());
 
     QtProcessServices process;
-    QCOMPARE(process.Shell(path), std::nullopt);
+    QCOMPARE(process.startProgram(path), std::nullopt);
 }
 
 void ProcessServicesTest::systemCalculator_data()
 {
     QTest::addColumn<QStringList>("onPath");
-    QTest::addColumn<QString>("layout");
+    QTest::addColumn<std::optional<CalculatorLayout>>("layout");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("arguments");
 
+    using Layout = std::optional<CalculatorLayout>;
+    const Layout scientific = CalculatorLayout::Scientific;
+    const Layout standard = CalculatorLayout::Standard;
     const QStringList desktop{"gnome-calculator", "kcalc",         "galculator",
                               "mate-calc",        "qalculate-gtk", "xcalc"};
-    QTest::newRow("calc.exe first") << (QStringList{"calc.exe"} + desktop) << "0"
-                                    << "calc.exe" << QStringList{};
+    QTest::newRow("calc.exe first")
+        << (QStringList{"calc.exe"} + desktop) << scientific << "calc.exe" << QStringList{};
     QTest::newRow("gnome-calculator, scientific")
-        << desktop << "0"
-        << "gnome-calculator" << QStringList{"--mode=advanced"};
+        << desktop << scientific << "gnome-calculator" << QStringList{"--mode=advanced"};
     QTest::newRow("gnome-calculator, standard")
-        << desktop << "1"
-        << "gnome-calculator" << QStringList{"--mode=basic"};
-    QTest::newRow("gnome-calculator, no such layout") << desktop << "7"
-                                                      << "gnome-calculator" << QStringList{};
-    QTest::newRow("kcalc") << desktop.mid(1) << "0"
-                           << "kcalc" << QStringList{};
-    QTest::newRow("galculator") << desktop.mid(2) << "1"
-                                << "galculator" << QStringList{};
-    QTest::newRow("mate-calc") << desktop.mid(3) << "0"
-                               << "mate-calc" << QStringList{};
-    QTest::newRow("qalculate-gtk") << desktop.mid(4) << "1"
-                                   << "qalculate-gtk" << QStringList{};
-    QTest::newRow("xcalc") << desktop.mid(5) << "0"
-                           << "xcalc" << QStringList{};
-    QTest::newRow("none") << QStringList{} << "1"
-                          << "" << QStringList{};
+        << desktop << standard << "gnome-calculator" << QStringList{"--mode=basic"};
+    QTest::newRow("gnome-calculator, no layout asked for")
+        << desktop << Layout() << "gnome-calculator" << QStringList{};
+    QTest::newRow("kcalc") << desktop.mid(1) << scientific << "kcalc" << QStringList{};
+    QTest::newRow("galculator") << desktop.mid(2) << standard << "galculator" << QStringList{};
+    QTest::newRow("mate-calc") << desktop.mid(3) << scientific << "mate-calc" << QStringList{};
+    QTest::newRow("qalculate-gtk")
+        << desktop.mid(4) << standard << "qalculate-gtk" << QStringList{};
+    QTest::newRow("xcalc") << desktop.mid(5) << scientific << "xcalc" << QStringList{};
+    QTest::newRow("none") << QStringList{} << standard << "" << QStringList{};
 }
 
 void ProcessServicesTest::systemCalculator()
 {
     QFETCH(QStringList, onPath);
-    QFETCH(QString, layout);
+    QFETCH(std::optional<CalculatorLayout>, layout);
     QFETCH(QString, expected);
     QFETCH(QStringList, arguments);
 
@@ -198,7 +194,7 @@ void ProcessServicesTest::systemCalculator()
     qputenv("PATH", bin.toLocal8Bit());
 
     QtProcessServices process;
-    const std::optional<qint64> pid = process.ShellSystemCalculator(layout);
+    const std::optional<qint64> pid = process.startSystemCalculator(layout);
     if (expected.isEmpty()) {
         QCOMPARE(pid, std::nullopt);
         return;
@@ -207,7 +203,7 @@ void ProcessServicesTest::systemCalculator()
     QTRY_COMPARE_WITH_TIMEOUT(Record(bin + u'/' + expected), ExpectedRecord(*pid, arguments),
                               10000);
     // Offscreen there is no window manager to ask; the call returns at once all the same.
-    process.AppActivate(*pid);
+    process.activateWindow(*pid);
 }
 
 int RunProcessServicesTests(int argc, char **argv)

@@ -7,18 +7,17 @@ QString entryKey(const QString &section, const QString &key)
 }
 } // namespace
 
-QString FakeSettingsStore::read(const QString &application, const QString &section,
-                                const QString &key, const QString &defaultText)
+QString FakeSettingsStore::read(const QString &section, const QString &key,
+                                const QString &defaultText)
 {
     reads << entryKey(section, key);
-    return entries.value(application + u'/' + entryKey(section, key), defaultText);
+    return entries.value(entryKey(section, key), defaultText);
 }
 
-void FakeSettingsStore::write(const QString &application, const QString &section,
-                              const QString &key, const QString &text)
+void FakeSettingsStore::write(const QString &section, const QString &key, const QString &text)
 {
     writes << entryKey(section, key) + u'=' + text;
-    entries.insert(application + u'/' + entryKey(section, key), text);
+    entries.insert(entryKey(section, key), text);
 }
 
 bool FakeSettingsStore::sync()
@@ -41,17 +40,18 @@ void FakeSystemProfile::WriteProfileString(const QString &section, const QString
     entries.insert(entryKey(section, key), text);
 }
 
-int FakeMessageBox::MsgBox(QWidget *, const QString &text, int style, const QString &title)
+MessageBox::Button FakeMessageBox::show(QWidget *, const QString &text, const QString &title,
+                                        Icon icon, Buttons buttons)
 {
-    shown.push_back({text, style, title});
+    shown.push_back({text, title, icon, buttons});
     if (answers.empty())
-        return Ok;
-    const int answer = answers.front();
+        return Button::Ok;
+    const Button answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-std::optional<qint64> FakeProcessServices::Shell(const QString &path)
+std::optional<qint64> FakeProcessServices::startProgram(const QString &path)
 {
     started << path;
     if (!startable.contains(path))
@@ -59,9 +59,10 @@ std::optional<qint64> FakeProcessServices::Shell(const QString &path)
     return nextTask++;
 }
 
-std::optional<qint64> FakeProcessServices::ShellSystemCalculator(const QString &layout)
+std::optional<qint64>
+FakeProcessServices::startSystemCalculator(std::optional<CalculatorLayout> layout)
 {
-    started << QStringLiteral("system:") + layout;
+    started << QStringLiteral("system:") + (layout ? QString::number(int(*layout)) : QString());
     if (!systemCalculator)
         return std::nullopt;
     return nextTask++;

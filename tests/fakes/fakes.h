@@ -10,9 +10,9 @@
 #include "platform/message_box.h"
 #include "platform/mouse_capture.h"
 #include "platform/process_services.h"
+#include "platform/services.h"
 #include "platform/settings_store.h"
 #include "platform/system_profile.h"
-#include "ui/services.h"
 
 #include <QMap>
 #include <QPointer>
@@ -21,17 +21,15 @@
 
 #include <deque>
 
-// Entries by "application/section/key"; every read and write is logged in order.
+// Entries by "section/key"; every read and write is logged in order.
 class FakeSettingsStore final : public SettingsStore
 {
 public:
-    QString read(const QString &application, const QString &section, const QString &key,
-                 const QString &defaultText) override;
-    void write(const QString &application, const QString &section, const QString &key,
-               const QString &text) override;
+    QString read(const QString &section, const QString &key, const QString &defaultText) override;
+    void write(const QString &section, const QString &key, const QString &text) override;
     bool sync() override;
 
-    QMap<QString, QString> entries;
+    QMap<QString, QString> entries; // "section/key"
     QStringList reads; // "section/key"
     QStringList writes; // "section/key=text"
     int syncs = 0;
@@ -57,13 +55,15 @@ public:
     struct Shown
     {
         QString text;
-        int style;
         QString title;
+        Icon icon;
+        Buttons buttons;
     };
-    int MsgBox(QWidget *parent, const QString &text, int style, const QString &title) override;
+    Button show(QWidget *parent, const QString &text, const QString &title, Icon icon,
+                Buttons buttons) override;
 
     std::vector<Shown> shown;
-    std::deque<int> answers; // answered in turn; OK once they run out
+    std::deque<Button> answers; // answered in turn; OK once they run out
 };
 
 class FakeMouseCapture final : public MouseCapture
@@ -102,16 +102,18 @@ public:
 class FakeHelpEngine final : public HelpEngine
 {
 public:
+    enum class Asked { Contents, Close };
     struct Request
     {
-        QString file;
-        int command;
+        Asked asked;
+        QString file; // for Contents
     };
-    bool WinHelp(QWidget *, const QString &helpFile, int command, quint32) override
+    bool showContents(QWidget *, const QString &helpFile) override
     {
-        requests.push_back({helpFile, command});
+        requests.push_back({Asked::Contents, helpFile});
         return true;
     }
+    void close() override { requests.push_back({Asked::Close, {}}); }
 
     std::vector<Request> requests;
 };
@@ -127,11 +129,11 @@ public:
 class FakeProcessServices final : public ProcessServices
 {
 public:
-    std::optional<qint64> Shell(const QString &path) override;
-    std::optional<qint64> ShellSystemCalculator(const QString &layout) override;
-    void AppActivate(qint64 task) override { activated.push_back(task); }
+    std::optional<qint64> startProgram(const QString &path) override;
+    std::optional<qint64> startSystemCalculator(std::optional<CalculatorLayout> layout) override;
+    void activateWindow(qint64 task) override { activated.push_back(task); }
 
-    QStringList started; // paths, or "system:<layout>"
+    QStringList started; // paths, or "system:<layout number>" ("system:" for none)
     QStringList startable; // paths that start; anything else fails
     bool systemCalculator = true; // whether a system calculator can be started
     std::vector<qint64> activated;
@@ -145,17 +147,18 @@ public:
     {
         QString title;
         QString filter;
-        int flags;
     };
-    QString GetOpenFileName(QWidget *, const QString &title, const QString &filter,
-                            int flags) override
+    std::optional<QString> chooseProgram(QWidget *, const QString &title,
+                                         const QString &filter) override
     {
-        shown.push_back({title, filter, flags});
+        shown.push_back({title, filter});
+        if (answer.isEmpty())
+            return std::nullopt;
         return answer;
     }
 
     std::vector<Shown> shown;
-    QString answer;
+    QString answer; // empty: the user cancels
 };
 
 // All the fakes, and the Services that hand them to a window.

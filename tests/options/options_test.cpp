@@ -575,7 +575,6 @@ void OptionsTest::browse()
     QCOMPARE(f.desktop.fileDialog.shown.size(), size_t(1));
     QCOMPARE(f.desktop.fileDialog.shown[0].title, QStringLiteral("Calculator Application"));
     QCOMPARE(f.desktop.fileDialog.shown[0].filter, kExecutablesFilter);
-    QCOMPARE(f.desktop.fileDialog.shown[0].flags, 6156);
     QCOMPARE(f.txtPathName()->text(), pathAfter);
     QCOMPARE(f.cmdApply()->isEnabled(), applyEnabled);
     // The pick is the dialog's until it is applied.
@@ -741,7 +740,6 @@ void OptionsTest::calculatorCommandUsesTheLauncher()
     QCOMPARE(f.desktop.fileDialog.shown.size(), size_t(1));
     QCOMPARE(f.desktop.fileDialog.shown[0].title, QStringLiteral("Find Application"));
     QCOMPARE(f.desktop.fileDialog.shown[0].filter, kExecutablesFilter);
-    QCOMPARE(f.desktop.fileDialog.shown[0].flags, 6156);
     QCOMPARE(f.settings.strAppPath, QStringLiteral("/usr/bin/kcalc"));
     QVERIFY(f.settings.blnUseWinCalc);
 }

@@ -10,7 +10,7 @@ namespace {
 
 QString key(const char *sectionKey)
 {
-    return QStringLiteral("UnitDesk/") + QLatin1String(sectionKey);
+    return QLatin1String(sectionKey);
 }
 
 TEST(ReadSettings, EmptyStoreGivesTheDefaultsInOrder)

@@ -1,5 +1,5 @@
-#include "platform/settings_store.h"
-#include "platform/system_profile.h"
+#include "platform/ini_settings_store.h"
+#include "platform/ini_system_profile.h"
 #include "settings/settings_io.h"
 
 #include "other_record.h"
@@ -39,14 +39,14 @@ TEST(IniSettingsStore, RoundTripThroughARealFile)
     saved.blnSBVisible = false;
     saved.strAppPath = QStringLiteral("/opt/calc, \"new\"; x=1 #2");
     {
-        IniSettingsStore store(dir.path());
+        IniSettingsStore store(kSettingsApplication, dir.path());
         EXPECT_TRUE(WriteSettings(store, saved));
     }
     const QByteArray file = contents(QDir(dir.path()).filePath("UnitDesk.ini"));
     EXPECT_TRUE(file.contains("[StatusBar]")) << file.constData();
     EXPECT_TRUE(file.contains("Visible=False")) << file.constData();
 
-    IniSettingsStore store(dir.path());
+    IniSettingsStore store(kSettingsApplication, dir.path());
     AppSettings loaded = unlikeTheDefaults();
     ASSERT_TRUE(ReadSettings(store, loaded));
     EXPECT_EQ(loaded, saved);
@@ -75,7 +75,7 @@ TEST(IniSettingsStore, MissingEmptyOrGarbledFilesGiveDefaultsOrFail)
         if (c.file)
             putFile(QDir(dir.path()).filePath("UnitDesk.ini"),
                     QByteArray(c.data.data(), qsizetype(c.data.size())));
-        IniSettingsStore store(dir.path());
+        IniSettingsStore store(kSettingsApplication, dir.path());
         AppSettings s = unlikeTheDefaults();
         EXPECT_EQ(ReadSettings(store, s), c.readable) << c.name;
         if (c.readable) {
@@ -89,7 +89,7 @@ TEST(IniSettingsStore, AFailedSaveLeavesThePreviousFileWhole)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
     {
-        IniSettingsStore store(dir.path());
+        IniSettingsStore store(kSettingsApplication, dir.path());
         ASSERT_TRUE(WriteSettings(store, AppSettings{}));
     }
     const QByteArray before = contents(path);
@@ -103,7 +103,7 @@ TEST(IniSettingsStore, AFailedSaveLeavesThePreviousFileWhole)
                 _exit(3);
             AppSettings changed;
             changed.intTop = 77;
-            IniSettingsStore store(dir.path());
+            IniSettingsStore store(kSettingsApplication, dir.path());
             const bool saved = WriteSettings(store, changed);
             _exit(saved ? 1 : (contents(path) == before ? 0 : 2));
         },
@@ -116,7 +116,7 @@ TEST(IniSettingsStore, AFolderThatCannotBeMadeFailsTheSave)
 {
     QTemporaryDir dir;
     putFile(QDir(dir.path()).filePath("plain-file"), "x");
-    IniSettingsStore store(QDir(dir.path()).filePath("plain-file/sub"));
+    IniSettingsStore store(kSettingsApplication, QDir(dir.path()).filePath("plain-file/sub"));
     EXPECT_FALSE(WriteSettings(store, AppSettings{}));
 }
 

@@ -415,10 +415,10 @@ void CommandsTest::helpRequests()
     QCOMPARE(f.desktop.help.requests.size(), size_t(2));
     for (const FakeHelpEngine::Request &r : f.desktop.help.requests) {
         QCOMPARE(r.file, QStringLiteral("metrika.hlp"));
-        QCOMPARE(r.command, int(HelpEngine::HELP_CONTENTS));
+        QCOMPARE(r.asked, FakeHelpEngine::Asked::Contents);
     }
     w->close();
-    QCOMPARE(f.desktop.help.requests.back().command, int(HelpEngine::HELP_QUIT));
+    QCOMPARE(f.desktop.help.requests.back().asked, FakeHelpEngine::Asked::Close);
 }
 
 void CommandsTest::realHelpViewerOpensAndClosesWithTheWindow()

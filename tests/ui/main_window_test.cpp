@@ -240,7 +240,8 @@ void MainWindowTest::overflowIsAnInputError()
     QCOMPARE(f.desktop.messageBox.shown.size(), size_t(1));
     const FakeMessageBox::Shown &box = f.desktop.messageBox.shown.front();
     QCOMPARE(box.title, QStringLiteral("Input Error"));
-    QCOMPARE(box.style, 48);
+    QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
+    QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
     QCOMPARE(box.text, QStringLiteral("You have entered invalid data in the input box.\r\n"
                                       "Please enter numbers, up to ten digits"));
     // Then Clear: both fields empty and the focus in the input box.

@@ -1,13 +1,12 @@
 #include "window_fixture.h"
 
-#include "platform/single_instance.h"
+#include "platform/local_socket_instance.h"
 #include "ui/panel3d.h"
 #include "ui/startup.h"
 #include "ui/twips.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 class SettingsFlowTest : public QObject
@@ -110,7 +109,7 @@ void SettingsFlowTest::closingSavesEveryEntryInOrder()
     QCOMPARE(f.desktop.store.writes, expected);
     QCOMPARE(f.desktop.store.syncs, 1);
     QCOMPARE(f.desktop.help.requests.size(), size_t(1));
-    QCOMPARE(f.desktop.help.requests.front().command, int(HelpEngine::HELP_QUIT));
+    QCOMPARE(f.desktop.help.requests.front().asked, FakeHelpEngine::Asked::Close);
     // Closed once, saved once.
     w->close();
     QCOMPARE(f.desktop.store.syncs, 1);
@@ -351,7 +350,7 @@ void SettingsFlowTest::secondStartShowsTheMessageAndActivatesTheFirst()
     QTemporaryDir runtime;
     FakeDesktop firstDesktop;
     AppSettings firstSettings;
-    SingleInstance firstInstance(QStringLiteral("mensura"), runtime.path());
+    LocalSocketInstance firstInstance(QStringLiteral("mensura"), runtime.path());
     const std::unique_ptr<frmMain> first = StartUp(firstInstance, firstSettings,
                                                    firstDesktop.services);
     QVERIFY(first);
@@ -360,19 +359,19 @@ void SettingsFlowTest::secondStartShowsTheMessageAndActivatesTheFirst()
 
     FakeDesktop secondDesktop;
     AppSettings secondSettings;
-    SingleInstance secondInstance(QStringLiteral("mensura"), runtime.path());
-    QSignalSpy activations(&firstInstance, &SingleInstance::activationRequested);
+    LocalSocketInstance secondInstance(QStringLiteral("mensura"), runtime.path());
     QVERIFY(!StartUp(secondInstance, secondSettings, secondDesktop.services));
     QCOMPARE(secondDesktop.messageBox.shown.size(), size_t(1));
     QCOMPARE(secondDesktop.messageBox.shown.front().text,
              QStringLiteral("Mensura is already running."));
     QCOMPARE(secondDesktop.messageBox.shown.front().title, QStringLiteral("Mensura"));
-    QCOMPARE(secondDesktop.messageBox.shown.front().style, 64);
+    QCOMPARE(secondDesktop.messageBox.shown.front().icon, MessageBox::Icon::Information);
+    QCOMPARE(secondDesktop.messageBox.shown.front().buttons, MessageBox::Buttons::Ok);
     // The second start touched no settings and no profile.
     QVERIFY(secondDesktop.store.reads.isEmpty());
     QVERIFY(secondDesktop.profile.reads.isEmpty());
-    QVERIFY(activations.wait(2000));
-    QVERIFY(!first->isMinimized());
+    // The first window comes back when the request arrives.
+    QTRY_VERIFY(!first->isMinimized());
     QVERIFY(first->isVisible());
     first->close();
 }
@@ -386,16 +385,16 @@ void SettingsFlowTest::aLockLeftByADeadInstanceDoesNotBlock()
     QVERIFY(dead.waitForFinished());
     const qint64 deadPid = dead.processId() ? dead.processId() : 999999;
     {
-        SingleInstance probe(QStringLiteral("mensura"), runtime.path());
+        LocalSocketInstance probe(QStringLiteral("mensura"), runtime.path());
         QFile lock(probe.lockPath());
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8()
                    + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
     }
-    SingleInstance instance(QStringLiteral("mensura"), runtime.path());
+    LocalSocketInstance instance(QStringLiteral("mensura"), runtime.path());
     QVERIFY(instance.tryLock());
     // And the one that holds the lock now keeps it.
-    SingleInstance other(QStringLiteral("mensura"), runtime.path());
+    LocalSocketInstance other(QStringLiteral("mensura"), runtime.path());
     QVERIFY(!other.tryLock());
 }
 

@@ -225,7 +225,7 @@ void ToolbarStatusTest::buttonsRunTheirCommands()
     QTest::mouseClick(f.button(7), Qt::LeftButton); // Copy
     QCOMPARE(f.desktop.clipboard.content, QStringLiteral(".6096"));
     QTest::mouseClick(f.button(4), Qt::LeftButton); // Help
-    QCOMPARE(f.desktop.help.requests.back().command, int(HelpEngine::HELP_CONTENTS));
+    QCOMPARE(f.desktop.help.requests.back().asked, FakeHelpEngine::Asked::Contents);
     QCOMPARE(f.desktop.help.requests.back().file, QStringLiteral("metrika.hlp"));
     QTest::mouseClick(f.button(1), Qt::LeftButton); // Clear
     QVERIFY(f.label("lblOutput")->text().isEmpty());

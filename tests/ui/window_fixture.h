@@ -29,7 +29,7 @@ public:
     // Stored entries for the fake store, by "section/key", set before load().
     void store(const QString &sectionKey, const QString &text)
     {
-        desktop.store.entries.insert(QStringLiteral("UnitDesk/") + sectionKey, text);
+        desktop.store.entries.insert(sectionKey, text);
     }
 
     frmMain *load()

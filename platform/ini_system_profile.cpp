@@ -1,4 +1,4 @@
-#include "platform/system_profile.h"
+#include "platform/ini_system_profile.h"
 
 #include <QDir>
 #include <QSettings>
@@ -14,11 +14,6 @@ IniSystemProfile::IniSystemProfile(const QString &folder)
 }
 
 IniSystemProfile::~IniSystemProfile() = default;
-
-QString IniSystemProfile::fileName() const
-{
-    return m_file->fileName();
-}
 
 QString IniSystemProfile::GetProfileString(const QString &section, const QString &key,
                                            const QString &defaultText)

@@ -1,5 +1,11 @@
 #pragma once
 
+// The desktop as the rest of the program sees it: one small interface a concern, in this
+// folder's headers without a prefix (settings_store.h, message_box.h, ...). The real
+// implementations beside them (ini_*, qt_*, help_viewer, local_socket_instance) are a library
+// of their own that only the entry point links and hands in through Services; the window
+// tests hand in fakes.
+
 class Clipboard;
 class Clock;
 class FileDialog;
@@ -10,8 +16,6 @@ class ProcessServices;
 class SettingsStore;
 class SystemProfile;
 
-// The desktop as the windows see it. The entry point hands in the real adapters; tests hand in
-// fakes.
 struct Services
 {
     SettingsStore &store;

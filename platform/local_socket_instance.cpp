@@ -1,4 +1,4 @@
-#include "platform/single_instance.h"
+#include "platform/local_socket_instance.h"
 
 #include <QDir>
 #include <QLocalSocket>
@@ -25,7 +25,7 @@ QString defaultFolder()
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &name, QString folder, QObject *parent)
+LocalSocketInstance::LocalSocketInstance(const QString &name, QString folder, QObject *parent)
     : QObject(parent)
     , m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder))
     , m_name(name)
@@ -33,30 +33,33 @@ SingleInstance::SingleInstance(const QString &name, QString folder, QObject *par
 {
     // A running instance holds its lock however long it runs; only a dead holder frees it.
     m_lock.setStaleLockTime(0);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    connect(&m_server, &QLocalServer::newConnection, this, &LocalSocketInstance::onNewConnection);
 }
 
-SingleInstance::~SingleInstance()
+LocalSocketInstance::~LocalSocketInstance()
 {
     m_server.close();
     if (m_lock.isLocked())
         m_lock.unlock();
 }
 
-QString SingleInstance::lockPath() const
+QString LocalSocketInstance::lockPath() const
 {
     return QDir(m_folder).filePath(m_name + QStringLiteral(".lock"));
 }
 
-QString SingleInstance::socketPath() const
+QString LocalSocketInstance::socketPath() const
 {
     return QDir(m_folder).filePath(m_name + QStringLiteral(".socket"));
 }
 
-bool SingleInstance::tryLock()
+bool LocalSocketInstance::tryLock()
 {
-    if (!m_lock.tryLock(0))
-        return false;
+    if (!m_lock.tryLock(0)) {
+        // Only a live holder stops this start; where no lock can be made at all the program
+        // runs without one rather than not at all.
+        return m_lock.error() != QLockFile::LockFailedError;
+    }
     // Only the holder of the lock may clear a socket that a dead instance left.
     QLocalServer::removeServer(socketPath());
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
@@ -64,7 +67,7 @@ bool SingleInstance::tryLock()
     return true;
 }
 
-bool SingleInstance::activateRunning()
+bool LocalSocketInstance::activateRunning()
 {
     // Two starts at the same moment: the winner may not be listening yet.
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -81,7 +84,12 @@ bool SingleInstance::activateRunning()
     return false;
 }
 
-void SingleInstance::onNewConnection()
+void LocalSocketInstance::setActivationHandler(std::function<void()> handler)
+{
+    m_activationHandler = std::move(handler);
+}
+
+void LocalSocketInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -91,8 +99,8 @@ void SingleInstance::onNewConnection()
                     socket->abort();
                 return;
             }
-            if (socket->readLine(64) == activateRequest)
-                Q_EMIT activationRequested();
+            if (socket->readLine(64) == activateRequest && m_activationHandler)
+                m_activationHandler();
             socket->disconnectFromServer();
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequest);

@@ -1,4 +1,4 @@
-#include "platform/process_services.h"
+#include "platform/qt_process_services.h"
 
 #include "platform/window_activation.h"
 
@@ -12,7 +12,7 @@ namespace {
 // The file a path names, as an absolute path, when it is a program this user may run; empty
 // text otherwise. A bare name is looked up on PATH; a path with a folder is taken as it is,
 // relative to the current directory.
-QString ProgramFile(const QString &path)
+QString programFile(const QString &path)
 {
     // Whatever is handed a name that starts with '-' reads it as an option, not as a file.
     if (path.isEmpty() || path.startsWith(u'-'))
@@ -26,7 +26,7 @@ QString ProgramFile(const QString &path)
     return info.absoluteFilePath();
 }
 
-std::optional<qint64> StartDetached(const QString &program, const QStringList &arguments)
+std::optional<qint64> startDetached(const QString &program, const QStringList &arguments)
 {
     qint64 pid = 0;
     // The program name goes to exec as it is: no shell sees it, nothing splits it.
@@ -37,42 +37,41 @@ std::optional<qint64> StartDetached(const QString &program, const QStringList &a
 
 } // namespace
 
-std::optional<qint64> QtProcessServices::Shell(const QString &path)
+std::optional<qint64> QtProcessServices::startProgram(const QString &path)
 {
-    const QString program = ProgramFile(path);
+    const QString program = programFile(path);
     if (program.isEmpty())
         return std::nullopt;
-    return StartDetached(program, {});
+    return startDetached(program, {});
 }
 
-std::optional<qint64> QtProcessServices::ShellSystemCalculator(const QString &layout)
+std::optional<qint64>
+QtProcessServices::startSystemCalculator(std::optional<CalculatorLayout> layout)
 {
-    const QString calc = ProgramFile(QStringLiteral("calc.exe"));
+    const QString calc = programFile(QStringLiteral("calc.exe"));
     if (!calc.isEmpty())
-        return StartDetached(calc, {});
+        return startDetached(calc, {});
 
     static const char *const kDesktopCalculators[] = {
         "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc",
     };
     for (const char *name : kDesktopCalculators) {
-        const QString program = ProgramFile(QLatin1String(name));
+        const QString program = programFile(QLatin1String(name));
         if (program.isEmpty())
             continue;
         QStringList arguments;
-        // gnome-calculator keeps the mode it was started in as its own setting, as the old
-        // system calculator kept its layout entry.
-        if (qstrcmp(name, "gnome-calculator") == 0) {
-            if (layout == u"0")
-                arguments << QStringLiteral("--mode=advanced");
-            else if (layout == u"1")
-                arguments << QStringLiteral("--mode=basic");
-        }
-        return StartDetached(program, arguments);
+        // gnome-calculator keeps the mode it was started in as its own setting, so starting it
+        // in a mode is how its layout is chosen, as the profile entry chooses calc.exe's.
+        if (layout && qstrcmp(name, "gnome-calculator") == 0)
+            arguments << (*layout == CalculatorLayout::Scientific
+                              ? QStringLiteral("--mode=advanced")
+                              : QStringLiteral("--mode=basic"));
+        return startDetached(program, arguments);
     }
     return std::nullopt;
 }
 
-void QtProcessServices::AppActivate(qint64 task)
+void QtProcessServices::activateWindow(qint64 task)
 {
     ActivateWindowOfProcess(task);
 }

@@ -1,4 +1,4 @@
-#include "platform/file_dialog.h"
+#include "platform/qt_file_dialog.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -15,7 +15,7 @@ struct FilterEntry
 };
 
 // "Description|pattern;pattern|Description|pattern|": pairs, the trailing bar optional.
-QList<FilterEntry> ParseFilter(const QString &filter)
+QList<FilterEntry> parseFilter(const QString &filter)
 {
     QList<FilterEntry> entries;
     const QStringList parts = filter.split(u'|');
@@ -40,7 +40,7 @@ public:
         , m_entries(std::move(entries))
     { }
 
-    void UseEntry(const QString &description)
+    void useEntry(const QString &description)
     {
         m_current = {};
         for (const FilterEntry &entry : m_entries) {
@@ -82,7 +82,7 @@ private:
     QList<QRegularExpression> m_current;
 };
 
-void ListEveryFile(QFileDialog &dialog)
+void listEveryFile(QFileDialog &dialog)
 {
     auto *proxy = qobject_cast<QSortFilterProxyModel *>(dialog.proxyModel());
     if (auto *files = proxy ? qobject_cast<QFileSystemModel *>(proxy->sourceModel()) : nullptr)
@@ -91,18 +91,14 @@ void ListEveryFile(QFileDialog &dialog)
 
 } // namespace
 
-void QtFileDialog::Prepare(QFileDialog &dialog, const QString &title, const QString &filter,
-                           int flags)
+void QtFileDialog::prepare(QFileDialog &dialog, const QString &title, const QString &filter)
 {
     dialog.setWindowTitle(title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode((flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)) ? QFileDialog::ExistingFile
-                                                                         : QFileDialog::AnyFile);
-    // OFN_HIDEREADONLY: Qt's dialog has no read-only check box to hide. OFN_NOCHANGEDIR: it
-    // never changes the process's current directory, whichever folder the user visits.
+    dialog.setFileMode(QFileDialog::ExistingFile);
 
-    QList<FilterEntry> entries = ParseFilter(filter);
+    QList<FilterEntry> entries = parseFilter(filter);
     QStringList descriptions;
     for (const FilterEntry &entry : entries)
         descriptions << entry.description;
@@ -110,24 +106,27 @@ void QtFileDialog::Prepare(QFileDialog &dialog, const QString &title, const QStr
     dialog.setProxyModel(proxy);
     if (!descriptions.isEmpty()) {
         dialog.setNameFilters(descriptions);
-        proxy->UseEntry(descriptions.first());
+        proxy->useEntry(descriptions.first());
     }
-    ListEveryFile(dialog);
+    listEveryFile(dialog);
     // The dialog sets its model's name filters anew for each entry the user picks; this runs
     // after it has done so.
     QObject::connect(&dialog, &QFileDialog::filterSelected, proxy,
                      [&dialog, proxy](const QString &description) {
-                         ListEveryFile(dialog);
-                         proxy->UseEntry(description);
+                         listEveryFile(dialog);
+                         proxy->useEntry(description);
                      });
 }
 
-QString QtFileDialog::GetOpenFileName(QWidget *parent, const QString &title, const QString &filter,
-                                      int flags)
+std::optional<QString> QtFileDialog::chooseProgram(QWidget *parent, const QString &title,
+                                                   const QString &filter)
 {
     QFileDialog dialog(parent);
-    Prepare(dialog, title, filter, flags);
+    prepare(dialog, title, filter);
     if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
 }

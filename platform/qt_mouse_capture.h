@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/mouse_capture.h"
+
+// QWidget::grabMouse and releaseMouse.
+class QtMouseCapture final : public MouseCapture
+{
+public:
+    void SetCapture(QWidget *widget) override;
+    void ReleaseCapture() override;
+};
