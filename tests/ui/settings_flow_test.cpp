@@ -170,16 +170,16 @@ void SettingsFlowTest::thePositionDoesNotDriftFromRunToRun()
     QFETCH(QString, savedLeft);
     QMap<QString, QString> entries;
     if (!top.isEmpty())
-        entries.insert("UnitDesk/AppState/Top", top);
+        entries.insert("AppState/Top", top);
     if (!left.isEmpty())
-        entries.insert("UnitDesk/AppState/Left", left);
+        entries.insert("AppState/Left", left);
     // Three runs in a row, each starting from what the one before saved.
     for (int run = 0; run < 3; ++run) {
         WindowFixture f;
         f.desktop.store.entries = entries;
         f.load()->close();
-        QCOMPARE(f.desktop.store.entries.value("UnitDesk/AppState/Top"), savedTop);
-        QCOMPARE(f.desktop.store.entries.value("UnitDesk/AppState/Left"), savedLeft);
+        QCOMPARE(f.desktop.store.entries.value("AppState/Top"), savedTop);
+        QCOMPARE(f.desktop.store.entries.value("AppState/Left"), savedLeft);
         entries = f.desktop.store.entries;
     }
 }
@@ -195,10 +195,8 @@ void SettingsFlowTest::aMovedWindowIsSavedWhereItWasLeft()
     const QPoint corner = w->geometry().topLeft();
     QCOMPARE(corner, QPoint(Px(1007), Px(1000) + 1));
     w->close();
-    QCOMPARE(f.desktop.store.entries.value("UnitDesk/AppState/Top"),
-             QString::number(Twips(corner.y())));
-    QCOMPARE(f.desktop.store.entries.value("UnitDesk/AppState/Left"),
-             QString::number(Twips(corner.x())));
+    QCOMPARE(f.desktop.store.entries.value("AppState/Top"), QString::number(Twips(corner.y())));
+    QCOMPARE(f.desktop.store.entries.value("AppState/Left"), QString::number(Twips(corner.x())));
 }
 
 void SettingsFlowTest::unreadableEntriesFallBack_data()
