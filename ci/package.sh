@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# CI: build the Debian package, install it and check the installed program.
+# CI: build the Debian package, check it, install it and check the installed program.
 #
 #   ci/package.sh
 #
-# Builds Release into build-package/, runs cpack, installs mensura_<version>_<arch>.deb with
-# apt-get, validates the installed desktop entry and AppStream metainfo, checks the installed
-# files, then starts /usr/bin/mensura on a headless X server with a window manager and a fresh
-# home folder, opens its help, closes it with File > Exit (Ctrl+X) and checks that it saved its
-# settings. A copy installed under a private prefix must find its help file too. Works on a fresh
-# Debian 12 machine as root or as a user with sudo; the package stays installed.
+# Builds Release with Debian's hardening flags into build-package/, runs cpack, checks the
+# package with lintian (any error or warning fails) and the executable with hardening-check,
+# checks that no executable carries a RUNPATH that reaches outside the system's libraries,
+# installs mensura_<version>_<arch>.deb with apt-get, validates the installed desktop entry and
+# AppStream metainfo, checks the installed files, then starts /usr/bin/mensura on a headless X
+# server with a window manager and a fresh home folder, opens its help, closes it with
+# File > Exit (Ctrl+X) and checks that it saved its settings. A copy installed under a private
+# prefix must find its help file too. Works on a fresh Debian 12 machine as root or as a user
+# with sudo; the package stays installed.
 #
 # Set MENSURA_JOBS to limit the parallel compile jobs (default: the number of processors), and
 # MENSURA_WERROR=ON to turn warnings into errors.
@@ -19,19 +22,16 @@ build_dir=build-package
 app_id=io.github.mensura.Mensura
 icon_sizes=(16 22 24 32 48 64 128 256)
 
+. scripts/install_missing.sh
 packages=(
-    # the build
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
-    # cpack: dpkg-shlibdeps, and file to tell the executables apart
+    "${mensura_build_packages[@]}"
+    # cpack: dpkg-shlibdeps, and file to tell the executables apart; dpkg-buildflags
     dpkg-dev file
-    # the checks
+    # the package's checks: lintian, hardening-check (devscripts), readelf (binutils)
+    lintian devscripts binutils
+    # the installed program's checks
     desktop-file-utils appstream xvfb openbox x11-utils xdotool fonts-dejavu-core
 )
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 
 step() { printf '\n== %s\n' "$*"; }
 fail() {
@@ -60,14 +60,52 @@ forget() { # pid: a process that has been waited for
     pids=("${kept[@]}")
 }
 
+# Fails when an ELF file has an RPATH or RUNPATH with an empty entry or a relative one (both
+# make the loader search the current directory) or, with --none, when it has one at all.
+check_runpath() { # [--none] file...
+    local none=0 f path entry
+    [ $# -gt 0 ] && [ "$1" = --none ] && { none=1; shift; }
+    for f in "$@"; do
+        path=$(readelf -d "$f" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p')
+        [ -z "$path" ] && continue
+        [ "$none" -eq 1 ] && fail "$f carries the library search path [$path]"
+        [[ ":$path:" == *::* ]] && fail "$f has an empty library search path entry: [$path]"
+        IFS=: read -r -a entries <<<"$path"
+        for entry in "${entries[@]}"; do
+            [[ "$entry" == /* || "$entry" == '$ORIGIN'* ]] \
+                || fail "$f has a relative library search path entry $entry: [$path]"
+        done
+    done
+}
+elf_files() { # folder...: the ELF executables and shared objects under them
+    find "$@" -type f \( -perm -u+x -o -name '*.so*' \) -print0 2>/dev/null \
+        | xargs -0 -r file -N -F '|' | sed -n 's/|.*ELF.*//p'
+}
+
 step "Debian packages"
-. scripts/install_missing.sh
 install_missing "${packages[@]}"
 
-step "Build"
+step "Build with Debian's hardening flags"
+# hardening=+all adds immediate binding (bindnow) to Debian 12's default flags. Fortify level 3
+# (GCC 12, glibc 2.36) sizes buffers at run time as well; at level 2 none of Mensura's own calls
+# has a size known when compiling, so nothing would be checked.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+export DEB_CPPFLAGS_MAINT_APPEND="-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3"
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+echo "CXXFLAGS: $cxxflags"
+echo "LDFLAGS: $ldflags"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DMENSURA_WERROR="${MENSURA_WERROR:-OFF}"
+    -DMENSURA_WERROR="${MENSURA_WERROR:-OFF}" \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
 cmake --build "$build_dir" -j "${MENSURA_JOBS:-$(nproc)}"
+
+step "Library search paths in the build trees"
+# Those of the tests' build (build/) too, when there is one.
+mapfile -t built < <(elf_files "$build_dir" build)
+check_runpath "${built[@]}"
+echo "${#built[@]} executables and libraries: no empty or relative RUNPATH entry"
 
 step "Package"
 rm -f "$build_dir"/mensura_*.deb
@@ -85,13 +123,33 @@ dpkg-deb -I "$deb"
 # Without dpkg-shlibdeps cpack quietly leaves out the libraries.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
     || fail "the package does not depend on the Qt libraries: was dpkg-shlibdeps run?"
+dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' \
+    || fail "the package does not recommend qt6-wayland, the Wayland platform plugin"
+
+step "lintian"
+# At Debian 12's defaults; any error or warning fails. lintian's advice against running as
+# root is left out, it checks a package file and runs nothing from it.
+lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
+    || fail "lintian found errors or warnings in $(basename "$deb")"
+echo "lintian: no error and no warning"
+
+step "hardening-check"
+mkdir -p "$tmp/deb"
+dpkg-deb -x "$deb" "$tmp/deb"
+# Control flow protection needs every object linked to be marked for it, and Debian 12's C
+# library start files (crt1.o, crti.o) are not, so no Debian 12 executable has it; Debian 12's
+# dpkg-buildflags do not ask for it either.
+hardening-check --nocfprotection "$tmp/deb/usr/bin/mensura" \
+    || fail "the packaged mensura is not built with every hardening flag"
+check_runpath --none "$tmp/deb/usr/bin/mensura"
+echo "the packaged mensura carries no RUNPATH"
 
 # A copy installed under any prefix finds its help file through <prefix>/share/mensura.
 step "Install under a private prefix"
 cmake --install "$build_dir" --prefix "$tmp/prefix"
 
 step "Install the package"
-apt install -y -qq --reinstall "$deb"
+install_package_file "$deb"
 [ "$(dpkg-query -W -f='${Version}' mensura)" = "$version" ] || fail "mensura $version not installed"
 
 step "Validate the desktop entry and the metainfo"
@@ -110,8 +168,12 @@ step "Installed files"
 check_file() { [ -s "$1" ] || fail "missing $1"; }
 check_file /usr/bin/mensura
 check_file /usr/share/mensura/metrika.hlp
-check_file /usr/share/man/man1/mensura.1
+check_file /usr/share/man/man1/mensura.1.gz
 check_file /usr/share/doc/mensura/copyright
+check_file /usr/share/doc/mensura/changelog.gz
+gzip -t /usr/share/man/man1/mensura.1.gz /usr/share/doc/mensura/changelog.gz
+zcat /usr/share/doc/mensura/changelog.gz | head -n1 | grep -q "^mensura ($version) " \
+    || fail "the changelog's latest entry is not $version"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 check_file "/usr/share/icons/hicolor/scalable/apps/$icon.svg"
 for size in "${icon_sizes[@]}"; do
@@ -126,7 +188,7 @@ for size in "${icon_sizes[@]}"; do
         fail "$png is $width x $height, not $size x $size"
     fi
 done
-echo "help file, man page, copyright and icons (scalable, ${icon_sizes[*]} px) are installed"
+echo "help file, man page, copyright, changelog and icons (scalable, ${icon_sizes[*]} px) are installed"
 
 step "Headless X server and window manager"
 exec 3>"$tmp/display"
