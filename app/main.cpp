@@ -18,7 +18,24 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
+
+// Without a display to connect to, Qt ends the process with an abort and advice to reinstall;
+// a plain word and a plain failure serve better, e.g. from a text console or an ssh session.
+// A platform chosen by hand (QT_QPA_PLATFORM or -platform) is left to Qt.
+bool hasGraphicalSession(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
 
 // On a Wayland session, run through XWayland where it is there: a Wayland client may neither
 // place its own window nor hold the mouse for the toolbar's tips.
@@ -35,6 +52,12 @@ void preferXWayland()
 
 int main(int argc, char *argv[])
 {
+    if (!hasGraphicalSession(argc, argv)) {
+        std::fputs("Mensura needs a graphical desktop (X11 or Wayland): neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set.\n",
+                   stderr);
+        return 1;
+    }
     preferXWayland();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mensura.Mensura"));
