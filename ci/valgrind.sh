@@ -5,34 +5,28 @@
 # desktop libraries that are not errors are suppressed in tests/valgrind.supp, each with its
 # reason; any other report without one of our frames is shown but does not fail the run.
 #
-#   ci/valgrind.sh [build-dir]    default build/, a Release build
+#   ci/valgrind.sh [build-dir]    default build-valgrind/
 #
-# The four test executables are (re)built in build-dir first; a build-dir that does not exist
-# yet is configured as Release with debug information, which puts file and line in the reports.
-# The logs go to <build-dir>/valgrind/. Installs what it needs on Debian 12 (as root or with
-# sudo). Takes about a minute: valgrind runs the tests some fifty times slower.
+# The four test executables are built in build-dir first, which is always configured as an
+# optimised build with debug information (RelWithDebInfo), so that the reports carry file and
+# line; the Release build/ of the other scripts is left alone. The logs go to
+# <build-dir>/valgrind/. Installs what it needs on Debian 12 (as root or with sudo). Takes a
+# minute or two beside the build: valgrind runs the tests some fifty times slower.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-build=${1:-build}
-jobs=${VALGRIND_BUILD_JOBS:-2}
+build=${1:-build-valgrind}
+jobs=${VALGRIND_BUILD_JOBS:-$(nproc)}
 tests=(main_window_tests settings_flow_tests toolbar_status_tests commands_tests)
 suppressions=$root/tests/valgrind.supp
 
-packages=(
-    valgrind cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
-    fonts-dejavu-core
-)
-
 . scripts/install_missing.sh
 
-install_missing "${packages[@]}"
+install_missing valgrind "${mensura_build_packages[@]}" "${mensura_test_packages[@]}"
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g
-fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DMENSURA_SANITIZE=OFF -DMENSURA_WERROR="${MENSURA_WERROR:-OFF}"
 cmake --build "$build" -j "$jobs" --target "${tests[@]}"
 build=$(cd "$build" && pwd)
 logs=$build/valgrind

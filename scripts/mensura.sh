@@ -1,29 +1,28 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test Mensura on Debian 12.
 #
-#   scripts/mensura.sh run        install what is missing, build, start Mensura
-#   scripts/mensura.sh test       install what is missing, build, run every test headless
+#   scripts/mensura.sh run        install what building needs, build the program, start it
+#   scripts/mensura.sh test       install what the tests need too, build, run every test headless
 #   scripts/mensura.sh sanitize   the same tests in a build with address and UB sanitizers
 #
-# Builds go to build/ (Release) and build-sanitize/. Set MENSURA_WERROR=ON to turn warnings
-# into errors (CI does).
+# Builds go to build/ (Release; the program is build/app/mensura) and build-sanitize/. `run`
+# builds the program alone (no tests), `test` adds the tests to the same build/. Set
+# MENSURA_WERROR=ON to turn warnings into errors (CI does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
-    cmake ninja-build g++ pkg-config dpkg-dev file
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
-    libgtest-dev libbenchmark-dev qt6-base-private-dev
-    fonts-dejavu-core
-)
-
 . scripts/install_missing.sh
 
-build() { # build dir, extra cmake arguments...
+configure() { # build dir, extra cmake arguments...
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja -DMENSURA_WERROR="${MENSURA_WERROR:-OFF}" "$@"
-    cmake --build "$dir" -j "$(nproc)"
+}
+
+compile() { # build dir, extra arguments for cmake --build...
+    local dir=$1
+    shift
+    cmake --build "$dir" -j "$(nproc)" "$@"
 }
 
 run_tests() { # build dir
@@ -33,18 +32,31 @@ run_tests() { # build dir
 
 case "${1:-}" in
 run)
+    packages=("${mensura_build_packages[@]}")
+    # A Wayland session without XWayland leaves Qt nothing to show the window on but its
+    # Wayland plugin.
+    if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
+        packages+=(qt6-wayland)
+    fi
     install_missing "${packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=Release
+    # A new build/ leaves the tests out, so it needs none of their packages; one that `test`
+    # set up keeps them, and only the program is brought up to date.
+    testing=()
+    [ -f build/CMakeCache.txt ] || testing=(-DBUILD_TESTING=OFF)
+    configure build -DCMAKE_BUILD_TYPE=Release "${testing[@]}"
+    compile build --target mensura
     exec ./build/app/mensura
     ;;
 test)
-    install_missing "${packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=Release
+    install_missing "${mensura_build_packages[@]}" "${mensura_test_packages[@]}"
+    configure build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+    compile build
     run_tests build
     ;;
 sanitize)
-    install_missing "${packages[@]}"
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMENSURA_SANITIZE=ON
+    install_missing "${mensura_build_packages[@]}" "${mensura_test_packages[@]}"
+    configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMENSURA_SANITIZE=ON -DBUILD_TESTING=ON
+    compile build-sanitize
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
