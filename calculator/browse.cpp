@@ -2,9 +2,9 @@
 
 #include "platform/file_dialog.h"
 
-QString BrowseForApplication(CommonDialog &Dialog, FileDialog &fileDialog, QWidget *owner)
+QString BrowseForApplication(CommonDialog &dialog, FileDialog &fileDialog, QWidget *owner)
 {
-    Dialog.FileName
-        = fileDialog.chooseProgram(owner, Dialog.DialogTitle, Dialog.Filter).value_or(QString());
-    return Dialog.FileName;
+    dialog.fileName
+        = fileDialog.chooseProgram(owner, dialog.title, dialog.filter).value_or(QString());
+    return dialog.fileName;
 }

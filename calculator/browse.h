@@ -11,19 +11,19 @@ class QWidget;
 // BrowseForApplication and reads the chosen file back from it.
 struct CommonDialog
 {
-    CommonDialog(QString title, QString filter)
-        : DialogTitle(std::move(title))
-        , Filter(std::move(filter))
+    CommonDialog(QString dialogTitle, QString fileFilter)
+        : title(std::move(dialogTitle))
+        , filter(std::move(fileFilter))
     { }
 
-    QString DialogTitle;
-    QString Filter;
-    QString FileName;
+    QString title;
+    QString filter;
+    QString fileName;
 };
 
 // The filter of both of Mensura's file dialogs: one entry, "Executables (*.exe)".
 inline const QString kExecutablesFilter = QStringLiteral("Executables (*.exe)|*.exe|");
 
-// Shows Dialog as a file-open dialog over owner for an existing program file; the full path of
-// the file the user chose, also left in Dialog.FileName, or empty text when the user cancels.
-QString BrowseForApplication(CommonDialog &Dialog, FileDialog &fileDialog, QWidget *owner);
+// Shows dialog as a file-open dialog over owner for an existing program file; the full path of
+// the file the user chose, also left in dialog.fileName, or empty text when the user cancels.
+QString BrowseForApplication(CommonDialog &dialog, FileDialog &fileDialog, QWidget *owner);

@@ -25,7 +25,7 @@ Calculation Calculate(std::string_view typed, int group, int index, const Precis
     Calculation run;
     // One scan decides both the numeric test and the value; only a numeric text that still does
     // not convert is looked at again, to tell it from one that is no number at all.
-    const ParseResult parsed = ParseNumber(TrimBlanks(typed));
+    const ParseResult parsed = ParseNumber(typed);
     if (!parsed.value) {
         const bool numeric = parsed.error == ParseError::OutOfRange || IsNumeric(typed);
         run.outcome = numeric ? Calculation::Outcome::InputError : Calculation::Outcome::NoInput;

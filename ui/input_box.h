@@ -3,10 +3,10 @@
 #include <QLineEdit>
 
 // The input box. Its length limit binds typing only, so text put in by the program (a paste of
-// up to 20 characters) stays whole when the limit goes back to 10; QLineEdit's own maximum
-// length would cut it. Its own Ctrl+C, Ctrl+V and Ctrl+X give way to the window's menu
-// shortcuts (Clear, Paste, Exit), and it has no context menu, no middle-click paste and takes no
-// drops: text comes in by typing or by the Paste command.
+// up to 20 characters) stays whole; QLineEdit's own maximum length would cut it. Its own Ctrl+C,
+// Ctrl+V and Ctrl+X give way to the window's menu shortcuts (Clear, Paste, Exit), and it has no
+// context menu, no middle-click paste and takes no drops: text comes in by typing or by the Paste
+// command.
 class InputBox final : public QLineEdit
 {
     Q_OBJECT

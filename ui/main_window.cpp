@@ -29,6 +29,15 @@ const QColor kLightYellow(255, 255, 192);
 constexpr int kClientWidth = 7095;
 constexpr int kClientHeight = 4170;
 
+// The tops of the controls that MoveTB places, with the toolbar on top (as the window is
+// built) and at the bottom.
+struct ToolbarTops
+{
+    int lblGroup, lstGroup, lblType, lstType, pnlTBar;
+};
+constexpr ToolbarTops kToolbarOnTop{675, 900, 1980, 2190, 0};
+constexpr ToolbarTops kToolbarAtBottom{15, 240, 1320, 1530, 3195};
+
 // "Sized to text" labels keep their place and grow with their caption.
 QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QString &text = {})
 {
@@ -111,15 +120,14 @@ void frmMain::CreateControls()
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(500);
-    Timer3->setSingleShot(false);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    lstType = makeList(m_client, "lstType", TwipsRect(3000, 2190, 4005, 1620));
+    lstType = makeList(m_client, "lstType", TwipsRect(3000, kToolbarOnTop.lstType, 4005, 1620));
     lstType->setAccessibleName(QStringLiteral("Conversion Type"));
     lstType->setAccessibleDescription(QStringLiteral("Conversion type"));
-    lstGroup = makeList(m_client, "lstGroup", TwipsRect(3000, 900, 4005, 1035));
+    lstGroup = makeList(m_client, "lstGroup", TwipsRect(3000, kToolbarOnTop.lstGroup, 4005, 1035));
     lstGroup->setAccessibleName(QStringLiteral("Conversion Group"));
     lstGroup->setAccessibleDescription(QStringLiteral("Conversion group"));
     lstType->viewport()->installEventFilter(this);
@@ -143,9 +151,11 @@ void frmMain::CreateControls()
     Image1->setPixmap(QIcon(QStringLiteral(":/icons/arrow_down.svg")).pixmap(QSize(32, 32)));
     Image1->setAlignment(Qt::AlignCenter);
 
-    lblType = makeLabel(m_client, "lblType", 3000, 1980, QStringLiteral("Conversion &Type"));
+    lblType = makeLabel(m_client, "lblType", 3000, kToolbarOnTop.lblType,
+                        QStringLiteral("Conversion &Type"));
     lblType->setBuddy(lstType);
-    lblGroup = makeLabel(m_client, "lblGroup", 3000, 675, QStringLiteral("Conversion &Group"));
+    lblGroup = makeLabel(m_client, "lblGroup", 3000, kToolbarOnTop.lblGroup,
+                         QStringLiteral("Conversion &Group"));
     lblGroup->setBuddy(lstGroup);
     lblResult = makeLabel(m_client, "lblResult", 45, 2340);
     lblResult->setAccessibleDescription(QStringLiteral("Target unit"));
@@ -164,8 +174,8 @@ void frmMain::CreateControls()
 
 void frmMain::CreateToolbar()
 {
-    pnlTBar = makePanel(m_client, "pnlTBar", TwipsRect(0, 0, 7095, 630), Panel3D::Bevel::Raised, {},
-                        Qt::AlignCenter, kLightGrey);
+    pnlTBar = makePanel(m_client, "pnlTBar", TwipsRect(0, kToolbarOnTop.pnlTBar, kClientWidth, 630),
+                        Panel3D::Bevel::Raised, {}, Qt::AlignCenter, kLightGrey);
     pnlTBar->setMouseTracking(true);
     pnlTBar->installEventFilter(this);
 
@@ -256,22 +266,15 @@ void frmMain::Form_Load()
     txtInput->setEnabled(false);
 }
 
-void frmMain::MoveTB(const qint16 &Position)
+void frmMain::MoveTB(qint16 position)
 {
-    struct Tops
-    {
-        int lblGroup, lstGroup, lblType, lstType, pnlTBar;
-    };
-    static constexpr Tops top{675, 900, 1980, 2190, 0};
-    static constexpr Tops bottom{15, 240, 1320, 1530, 3195};
-
-    const Tops *tops = nullptr;
+    const ToolbarTops *tops = nullptr;
     if (!m_settings.blnTBVisible)
-        tops = &top;
-    else if (Position == 1)
-        tops = &top;
-    else if (Position == 2)
-        tops = &bottom;
+        tops = &kToolbarOnTop;
+    else if (position == 1)
+        tops = &kToolbarOnTop;
+    else if (position == 2)
+        tops = &kToolbarAtBottom;
     if (!tops)
         return;
     lblGroup->move(lblGroup->x(), Px(tops->lblGroup));

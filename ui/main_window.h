@@ -46,7 +46,7 @@ public:
 
     // 1 puts the toolbar at the top, 2 at the bottom; a hidden toolbar always gets the top
     // layout, and any other position changes nothing.
-    void MoveTB(const qint16 &Position);
+    void MoveTB(qint16 position);
 
     // The presentation rules for the toolbar and the status bar, shared by the start-up and the
     // options dialog's apply.

@@ -19,6 +19,11 @@
 
 using conversion::kPrecisions;
 
+namespace {
+// How many characters of the clipboard's text a paste takes.
+constexpr int kPasteLimit = 20;
+} // namespace
+
 // Where a popup item or a toolbar button leads: a menu item handler and its index.
 struct frmMain::Route
 {
@@ -276,10 +281,8 @@ void frmMain::Paste()
     if (!conversion::IsNumeric(text.toStdString()))
         return;
     ClearFields();
-    // Pasting takes up to 20 characters; typing stays limited to 10.
-    txtInput->setLengthLimit(20);
-    txtInput->setText(text.left(txtInput->lengthLimit()));
-    txtInput->setLengthLimit(10);
+    // Pasting takes up to 20 characters: the box's limit of 10 binds typing only.
+    txtInput->setText(text.left(kPasteLimit));
 }
 
 void frmMain::Copy()

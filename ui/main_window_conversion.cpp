@@ -85,7 +85,7 @@ void frmMain::lstType_Click()
 
 bool frmMain::InputReady() const
 {
-    return conversion::IsNumeric(conversion::TrimBlanks(txtInput->text().toStdString()));
+    return conversion::IsNumeric(txtInput->text().toStdString());
 }
 
 bool frmMain::SomethingToClear() const

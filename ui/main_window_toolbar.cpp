@@ -19,8 +19,15 @@
 #include <QToolButton>
 
 namespace {
+
 constexpr int kTipPadding = 4;
-}
+// Where the tip goes, in twips from the button's corner: a little to the right, and down to
+// just under a bar on top (715) or to just above a bar at the bottom (2915, ending 40 above it).
+constexpr int kTipRight = 100;
+constexpr int kTipDownUnderTopBar = 700;
+constexpr int kTipDownAboveBottomBar = 2900;
+
+} // namespace
 
 void frmMain::cmdTBar_MouseMove(int index, int x, int y)
 {
@@ -40,8 +47,10 @@ void frmMain::cmdTBar_MouseMove(int index, int x, int y)
     if (!Timer3->isActive())
         Timer3->start();
     m_services.capture.SetCapture(button);
-    const int left = Twips(button->x()) + 100;
-    const int top = Twips(button->y()) + (m_settings.intTBPosition == 1 ? 700 : 2900);
+    const int left = Twips(button->x()) + kTipRight;
+    const int top = Twips(button->y())
+                    + (m_settings.intTBPosition == 1 ? kTipDownUnderTopBar
+                                                     : kTipDownAboveBottomBar);
     ToolTip->move(Px(left), Px(top));
     ToolTip->setCaption(button->property("Tag").toString());
     ToolTip->resize(ToolTip->captionWidth() + kTipPadding, ToolTip->height());

@@ -1,6 +1,7 @@
 #include "ui/options_dialog.h"
 
 #include "settings/app_settings.h"
+#include "ui/caption_fitting.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -12,11 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -27,16 +25,16 @@ constexpr qreal kPointSize = 8.25;
 constexpr qreal kFloorPointSize = 7.0;
 
 template<typename Control>
-Control *Place(Control *control, const char *name, const QRect &geometry)
+Control *place(Control *control, const char *name, const QRect &geometry)
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
     return control;
 }
 
-QFrame *MakeFrame(QWidget *parent, const char *name, const QRect &geometry)
+QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *frame = Place(new QFrame(parent), name, geometry);
+    auto *frame = place(new QFrame(parent), name, geometry);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     return frame;
 }
@@ -45,58 +43,18 @@ QFrame *MakeFrame(QWidget *parent, const char *name, const QRect &geometry)
 // the frame's own container and stacked above it, so that the frame does not cut off its upper
 // part; its position still counts from the frame's corner. Its background covers the frame's
 // line behind it, as a caption does.
-QCheckBox *MakeFrameTitle(QFrame *frame, const char *name, const QString &caption,
+QCheckBox *makeFrameTitle(QFrame *frame, const char *name, const QString &caption,
                           const QRect &geometry)
 {
-    auto *title = Place(new QCheckBox(caption, frame->parentWidget()), name,
+    auto *title = place(new QCheckBox(caption, frame->parentWidget()), name,
                         geometry.translated(frame->pos()));
     title->setAutoFillBackground(true);
     title->raise();
     return title;
 }
 
-// How wide a control must be to show its caption whole in the font that metrics measure.
-int CaptionWidth(const QWidget *control, const QFontMetrics &metrics)
-{
-    const QStyle *style = control->style();
-    if (auto *check = qobject_cast<const QCheckBox *>(control))
-        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control)
-               + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control)
-               + metrics.horizontalAdvance(check->text());
-    if (auto *option = qobject_cast<const QRadioButton *>(control))
-        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control)
-               + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control)
-               + metrics.horizontalAdvance(option->text());
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return metrics.horizontalAdvance(label->text());
-    return 0;
-}
-
-// How far a control may reach to the right: to its container's inner edge, to the end of a
-// control it lies on (a frame's title ends with the frame), and short of the next control on
-// its line.
-int RoomToTheRight(const QWidget *control)
-{
-    constexpr int kGap = 2;
-    const QWidget *container = control->parentWidget();
-    const QRect box = control->geometry();
-    int right = container->contentsRect().right() - kGap;
-    for (const QObject *child : container->children()) {
-        const auto *other = qobject_cast<const QWidget *>(child);
-        if (!other || other == control || !other->isVisibleTo(container))
-            continue;
-        const QRect area = other->geometry();
-        if (area.contains(box.left(), box.center().y()))
-            right = std::min(right, area.right() - kGap);
-        else if (area.left() > box.left() && area.top() <= box.bottom()
-                 && area.bottom() >= box.top())
-            right = std::min(right, area.left() - kGap);
-    }
-    return right - box.left() + 1;
-}
-
 // Selects the group's button id; a number that names no button leaves none selected.
-void SelectOption(QButtonGroup *group, int id)
+void selectOption(QButtonGroup *group, int id)
 {
     if (QAbstractButton *button = group->button(id)) {
         button->setChecked(true);
@@ -123,13 +81,14 @@ frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
     setWindowTitle(QStringLiteral("Mensura Options"));
     setModal(true);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
-    CreateButtons();
-    CreateStatusBarTab();
-    CreateToolBarTab();
-    CreateCalculatorTab();
-    FitCaptions();
-    SetTabOrder();
-    ConnectControls();
+    createButtons();
+    createStatusBarTab();
+    createToolBarTab();
+    createCalculatorTab();
+    // The boxes are sized for a narrow 8-point font, and most desktops' fonts are wider.
+    fitCaptions(this, kPointSize, kFloorPointSize);
+    setKeyboardOrder();
+    connectControls();
     Form_Load();
     // Only a switch the user makes applies; the one to the opening tab above does not.
     connect(tabOpt, &QTabWidget::currentChanged, this, &frmOpt::tabOpt_Click);
@@ -137,62 +96,27 @@ frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
 
 frmOpt::~frmOpt() = default;
 
-void frmOpt::CreateButtons()
+void frmOpt::createButtons()
 {
-    cmdOK = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK",
+    cmdOK = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK",
                   TwipsRect(15, 2460, 1200, 450));
     cmdOK->setDefault(true);
-    cmdCancel = Place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel",
+    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel",
                       TwipsRect(1605, 2460, 1200, 450));
-    cmdApply = Place(new QPushButton(QStringLiteral("Apply"), this), "cmdApply",
+    cmdApply = place(new QPushButton(QStringLiteral("Apply"), this), "cmdApply",
                      TwipsRect(3165, 2460, 1200, 450));
 
-    tabOpt = Place(new QTabWidget(this), "tabOpt", TwipsRect(15, 15, 4350, 2400));
+    tabOpt = place(new QTabWidget(this), "tabOpt", TwipsRect(15, 15, 4350, 2400));
     tabOpt->setUsesScrollButtons(false);
     tabOpt->setElideMode(Qt::ElideNone);
 }
 
-// The boxes were measured for the old desktop's narrow system font, and most desktops' fonts
-// are wider. A caption that does not fit widens its box to the right, as far as the room up to
-// the next control or the container's edge allows; where that is not enough, the whole dialog
-// takes a smaller font than the main window's, down to a readable floor. No control moves.
-void frmOpt::FitCaptions()
-{
-    struct Caption
-    {
-        QWidget *control;
-        int room;
-    };
-    std::vector<Caption> captions;
-    for (QWidget *control : findChildren<QWidget *>()) {
-        if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control)
-            || qobject_cast<QLabel *>(control))
-            captions.push_back({control, std::max(RoomToTheRight(control), control->width())});
-    }
-    QFont fitted = font();
-    for (qreal points = kPointSize;; points -= 0.25) {
-        fitted.setPointSizeF(points);
-        const QFontMetrics metrics(fitted);
-        if (points <= kFloorPointSize
-            || std::all_of(captions.begin(), captions.end(), [&metrics](const Caption &caption) {
-                   return CaptionWidth(caption.control, metrics) <= caption.room;
-               }))
-            break;
-    }
-    setFont(fitted);
-    const QFontMetrics metrics(fitted);
-    for (const Caption &caption : captions) {
-        const int width = std::clamp(CaptionWidth(caption.control, metrics),
-                                     caption.control->width(), caption.room);
-        caption.control->resize(width, caption.control->height());
-    }
-}
-
-// The old tab control counted the positions of a tab's controls from its own corner, tab row
-// included, while a Qt page begins below the row, at a height that depends on the font. So the
-// controls of a tab sit on a sheet that covers the whole tab control, stacked under the tab row
-// (which keeps its clicks) and shown while its tab is the current one; the pages stay empty.
-QWidget *frmOpt::AddTab(const QString &caption)
+// The positions of a tab's controls count from the tab control's own corner, tab row included,
+// so that they stay where they are whatever the font; a Qt page begins below the row, at a
+// height that depends on the font. So the controls of a tab sit on a sheet that covers the
+// whole tab control, stacked under the tab row (which keeps its clicks) and shown while its tab
+// is the current one; the pages stay empty.
+QWidget *frmOpt::addTab(const QString &caption)
 {
     tabOpt->addTab(new QWidget, caption);
     auto *sheet = new QWidget(tabOpt);
@@ -203,67 +127,67 @@ QWidget *frmOpt::AddTab(const QString &caption)
     return sheet;
 }
 
-void frmOpt::ShowSheet(int index)
+void frmOpt::showSheet(int index)
 {
     for (size_t i = 0; i < m_sheets.size(); ++i)
         m_sheets[i]->setVisible(int(i) == index);
 }
 
-void frmOpt::CreateStatusBarTab()
+void frmOpt::createStatusBarTab()
 {
-    QWidget *tab = AddTab(QStringLiteral("Status Bar"));
-    fraSBopt = MakeFrame(tab, "fraSBopt", TwipsRect(1230, 435, 1950, 1770));
-    chkSBvis = MakeFrameTitle(fraSBopt, "chkSBvis", QStringLiteral("Status Bar Visible"),
+    QWidget *tab = addTab(QStringLiteral("Status Bar"));
+    fraSBopt = makeFrame(tab, "fraSBopt", TwipsRect(1230, 435, 1950, 1770));
+    chkSBvis = makeFrameTitle(fraSBopt, "chkSBvis", QStringLiteral("Status Bar Visible"),
                               TwipsRect(225, -60, 1500, 300));
-    chkSBdate = Place(new QCheckBox(QStringLiteral("Show Date"), fraSBopt), "chkSBdate",
+    chkSBdate = place(new QCheckBox(QStringLiteral("Show Date"), fraSBopt), "chkSBdate",
                       TwipsRect(225, 510, 1200, 300));
-    chkSBtime = Place(new QCheckBox(QStringLiteral("Show Time"), fraSBopt), "chkSBtime",
+    chkSBtime = place(new QCheckBox(QStringLiteral("Show Time"), fraSBopt), "chkSBtime",
                       TwipsRect(225, 1110, 1200, 300));
 }
 
-void frmOpt::CreateToolBarTab()
+void frmOpt::createToolBarTab()
 {
-    QWidget *tab = AddTab(QStringLiteral("Tool Bar"));
-    fraTbOpt = MakeFrame(tab, "fraTbOpt", TwipsRect(1230, 435, 1950, 1755));
-    chkTbVis = MakeFrameTitle(fraTbOpt, "chkTbVis", QStringLiteral("Toolbar Visible"),
+    QWidget *tab = addTab(QStringLiteral("Tool Bar"));
+    fraTbOpt = makeFrame(tab, "fraTbOpt", TwipsRect(1230, 435, 1950, 1755));
+    chkTbVis = makeFrameTitle(fraTbOpt, "chkTbVis", QStringLiteral("Toolbar Visible"),
                               TwipsRect(225, -60, 1395, 300));
-    optTBplace[1] = Place(new QRadioButton(QStringLiteral("Toolbar on top"), fraTbOpt),
+    optTBplace[1] = place(new QRadioButton(QStringLiteral("Toolbar on top"), fraTbOpt),
                           "optTBplace1", TwipsRect(225, 345, 1365, 300));
-    optTBplace[2] = Place(new QRadioButton(QStringLiteral("Toolbar on bottom"), fraTbOpt),
+    optTBplace[2] = place(new QRadioButton(QStringLiteral("Toolbar on bottom"), fraTbOpt),
                           "optTBplace2", TwipsRect(225, 780, 1635, 300));
-    chkToolTip = Place(new QCheckBox(QStringLiteral("Show Tooltips"), fraTbOpt), "chkToolTip",
+    chkToolTip = place(new QCheckBox(QStringLiteral("Show Tooltips"), fraTbOpt), "chkToolTip",
                        TwipsRect(225, 1245, 1365, 270));
     m_tbPlaceGroup = new QButtonGroup(this);
     m_tbPlaceGroup->addButton(optTBplace[1], 1);
     m_tbPlaceGroup->addButton(optTBplace[2], 2);
 }
 
-void frmOpt::CreateCalculatorTab()
+void frmOpt::createCalculatorTab()
 {
-    QWidget *tab = AddTab(QStringLiteral("Calculator"));
-    optUseWinCalc = Place(new QRadioButton(QStringLiteral("Use Windows Calculator"), tab),
+    QWidget *tab = addTab(QStringLiteral("Calculator"));
+    optUseWinCalc = place(new QRadioButton(QStringLiteral("Use Windows Calculator"), tab),
                           "optUseWinCalc", TwipsRect(105, 390, 1995, 300));
-    optUseApp = Place(new QRadioButton(QStringLiteral("Use this Application"), tab), "optUseApp",
+    optUseApp = place(new QRadioButton(QStringLiteral("Use this Application"), tab), "optUseApp",
                       TwipsRect(2415, 390, 1740, 300));
-    fraStyle = Place(new QGroupBox(QStringLiteral("Style"), tab), "fraStyle",
+    fraStyle = place(new QGroupBox(QStringLiteral("Style"), tab), "fraStyle",
                      TwipsRect(465, 795, 1395, 1410));
-    optStyle[0] = Place(new QRadioButton(QStringLiteral("Scientific"), fraStyle), "optStyle0",
+    optStyle[0] = place(new QRadioButton(QStringLiteral("Scientific"), fraStyle), "optStyle0",
                         TwipsRect(225, 240, 945, 330));
-    optStyle[1] = Place(new QRadioButton(QStringLiteral("Standard"), fraStyle), "optStyle1",
+    optStyle[1] = place(new QRadioButton(QStringLiteral("Standard"), fraStyle), "optStyle1",
                         TwipsRect(210, 870, 900, 300));
     m_styleGroup = new QButtonGroup(this);
     m_styleGroup->addButton(optStyle[0], 0);
     m_styleGroup->addButton(optStyle[1], 1);
-    lblPathName = Place(new QLabel(QStringLiteral("Path"), tab), "lblPathName",
+    lblPathName = place(new QLabel(QStringLiteral("Path"), tab), "lblPathName",
                         TwipsRect(2355, 810, 330, 195));
-    txtPathName = Place(new QLineEdit(tab), "txtPathName", TwipsRect(2370, 1005, 1725, 300));
+    txtPathName = place(new QLineEdit(tab), "txtPathName", TwipsRect(2370, 1005, 1725, 300));
     txtPathName->setAccessibleName(QStringLiteral("Path"));
     lblPathName->setBuddy(txtPathName);
-    cmdBrowse = Place(new QPushButton(QStringLiteral("Browse..."), tab), "cmdBrowse",
+    cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), tab), "cmdBrowse",
                       TwipsRect(3060, 1620, 1035, 375));
 }
 
-void frmOpt::SetTabOrder()
+void frmOpt::setKeyboardOrder()
 {
     QWidget *order[] = {cmdOK,      cmdCancel,   cmdApply,    tabOpt,        chkSBvis,
                         chkSBdate,  chkSBtime,   chkTbVis,    optTBplace[1], optTBplace[2],
@@ -273,9 +197,9 @@ void frmOpt::SetTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void frmOpt::ConnectControls()
+void frmOpt::connectControls()
 {
-    connect(tabOpt, &QTabWidget::currentChanged, this, &frmOpt::ShowSheet);
+    connect(tabOpt, &QTabWidget::currentChanged, this, &frmOpt::showSheet);
     // A check box's Click comes with every change of its state, by the user or by the code;
     // an option button's when it becomes selected.
     connect(chkSBvis, &QCheckBox::toggled, this, &frmOpt::chkSBvis_Click);
@@ -323,7 +247,7 @@ void frmOpt::FillOptions()
         DisableTBOptions();
     else
         EnableTBOptions();
-    SelectOption(m_tbPlaceGroup, m_settings.intTBPosition);
+    selectOption(m_tbPlaceGroup, m_settings.intTBPosition);
     chkSBvis->setChecked(m_settings.blnSBVisible);
     if (!m_settings.blnSBVisible)
         DisableSBOptions();
@@ -332,7 +256,7 @@ void frmOpt::FillOptions()
     chkSBdate->setChecked(m_settings.blnSBDate);
     chkSBtime->setChecked(m_settings.blnSBTime);
     cmdApply->setEnabled(false);
-    SelectOption(m_styleGroup, m_settings.intCalcStyle);
+    selectOption(m_styleGroup, m_settings.intCalcStyle);
     // A stored style that names no option selects none; the dialog keeps it, so that an apply
     // without a choice of the user's does not change it.
     if (!m_styleGroup->button(m_settings.intCalcStyle))
@@ -431,10 +355,10 @@ void frmOpt::optTBplace_Click(int)
     cmdApply->setEnabled(true);
 }
 
-void frmOpt::optStyle_Click(int Index)
+void frmOpt::optStyle_Click(int index)
 {
     cmdApply->setEnabled(true);
-    intOptStyle = static_cast<qint16>(Index);
+    intOptStyle = static_cast<qint16>(index);
 }
 
 void frmOpt::optUseWinCalc_Click()

@@ -42,15 +42,14 @@ public:
 
 private:
     // Construction.
-    void CreateButtons();
-    void CreateStatusBarTab();
-    void CreateToolBarTab();
-    void CreateCalculatorTab();
-    void FitCaptions();
-    QWidget *AddTab(const QString &caption);
-    void ShowSheet(int index);
-    void SetTabOrder();
-    void ConnectControls();
+    void createButtons();
+    void createStatusBarTab();
+    void createToolBarTab();
+    void createCalculatorTab();
+    QWidget *addTab(const QString &caption);
+    void showSheet(int index);
+    void setKeyboardOrder();
+    void connectControls();
     void Form_Load();
 
     // Reactions.
@@ -59,8 +58,8 @@ private:
     void chkSBtime_Click();
     void chkTbVis_Click();
     void chkToolTip_Click();
-    void optTBplace_Click(int Index);
-    void optStyle_Click(int Index);
+    void optTBplace_Click(int index);
+    void optStyle_Click(int index);
     void optUseWinCalc_Click();
     void optUseApp_Click();
     void txtPathName_Change();

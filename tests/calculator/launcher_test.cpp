@@ -268,14 +268,14 @@ void LauncherTest::browseShowsTheDialogAndKeepsThePick()
     FakeFileDialog dialog;
     dialog.answer = answer;
     CommonDialog record{QStringLiteral("A title"), QStringLiteral("Programs|*.bin;*.exe|")};
-    record.FileName = fileNameBefore;
+    record.fileName = fileNameBefore;
 
     QCOMPARE(BrowseForApplication(record, dialog, nullptr), answer);
 
     QCOMPARE(dialog.shown.size(), size_t(1));
     QCOMPARE(dialog.shown[0].title, QStringLiteral("A title"));
     QCOMPARE(dialog.shown[0].filter, QStringLiteral("Programs|*.bin;*.exe|"));
-    QCOMPARE(record.FileName, answer);
+    QCOMPARE(record.fileName, answer);
 }
 
 int RunLauncherTests(int argc, char **argv)
