@@ -273,7 +273,7 @@ echo "window $main_window: $wm_class"
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [[ "$wm_class" == *", \"$startup_class\"" ]] \
     || fail "the window class is not StartupWMClass=$startup_class of the desktop entry"
-# The window icon comes from the SVG picture through Qt's SVG icon engine.
+# The window icon comes from the PNGs rendered at build time.
 xprop -id "$main_window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL)' \
     || fail "the window has no icon"
 check_help "$home"

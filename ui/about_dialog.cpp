@@ -1,8 +1,8 @@
 #include "ui/about_dialog.h"
 
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,7 +13,7 @@ frmAbout::frmAbout(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Mensura"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/info.svg")));
+    setWindowIcon(picture("info"));
     setModal(true);
     setFixedSize(Px(6810), Px(2400));
 

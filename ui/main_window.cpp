@@ -7,10 +7,10 @@
 #include "ui/input_box.h"
 #include "ui/list_box.h"
 #include "ui/panel3d.h"
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -89,7 +89,7 @@ frmMain::frmMain(struct AppSettings &settings, Services &services, QWidget *pare
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Mensura"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/mensura.svg")));
+    setWindowIcon(programIcon());
     QFont smallFont = font();
     smallFont.setPointSizeF(8.25);
     setFont(smallFont);
@@ -148,7 +148,7 @@ void frmMain::CreateControls()
     Image1 = new QLabel(m_client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(TwipsRect(315, 1710, 480, 480));
-    Image1->setPixmap(QIcon(QStringLiteral(":/icons/arrow_down.svg")).pixmap(QSize(32, 32)));
+    Image1->setPixmap(picture("arrow_down").pixmap(QSize(32, 32)));
     Image1->setAlignment(Qt::AlignCenter);
 
     lblType = makeLabel(m_client, "lblType", 3000, kToolbarOnTop.lblType,
@@ -186,20 +186,20 @@ void frmMain::CreateToolbar()
         const char *picture;
     };
     static constexpr std::array<Button, 8> buttons{{
-        {15, "Calculate", ":/icons/tb_calculate.svg"},
-        {630, "Clear", ":/icons/tb_clear.svg"},
-        {1245, "About", ":/icons/mensura.svg"},
-        {1860, "Calculator", ":/icons/tb_calculator.svg"},
-        {2475, "Help", ":/icons/tb_help.svg"},
-        {3090, "Exit", ":/icons/tb_exit.svg"},
-        {5850, "Paste", ":/icons/tb_paste.svg"},
-        {6465, "Copy", ":/icons/tb_copy.svg"},
+        {15, "Calculate", "tb_calculate"},
+        {630, "Clear", "tb_clear"},
+        {1245, "About", "mensura"},
+        {1860, "Calculator", "tb_calculator"},
+        {2475, "Help", "tb_help"},
+        {3090, "Exit", "tb_exit"},
+        {5850, "Paste", "tb_paste"},
+        {6465, "Copy", "tb_copy"},
     }};
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto *button = new QToolButton(pnlTBar);
         button->setObjectName(QStringLiteral("cmdTBar%1").arg(i));
         button->setGeometry(TwipsRect(buttons[i].left, 15, 600, 600));
-        button->setIcon(QIcon(QLatin1String(buttons[i].picture)));
+        button->setIcon(picture(buttons[i].picture));
         button->setIconSize(QSize(32, 32));
         // The tag: the tip's only source of text.
         button->setProperty("Tag", QLatin1String(buttons[i].tag));

@@ -2,6 +2,7 @@
 
 #include "platform/message_styles.h"
 #include "platform/single_instance.h"
+#include "ui/app_style.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings
         return nullptr;
     }
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    QApplication::setStyle(new AppStyle);
     auto window = std::make_unique<frmMain>(settings, services);
     instance.setActivationHandler([target = QPointer<frmMain>(window.get())] {
         if (target)

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the built program as a user would and reads the libraries mapped into the running process
+# once it waits for input in its event loop, its window up. The pictures come as PNG, so no SVG
+# renderer may be among them: neither QtSvg nor Qt's SVG icon engine or image format plugin.
+#
+#   libraries_at_start_test.sh path/to/mensura
+#
+# Runs on a private Xvfb when there is one (on the first free display of MENSURA_TEST_DISPLAYS,
+# default 100 to 199), else on Qt's offscreen platform, with a private home.
+set -euo pipefail
+
+exe=$1
+forbidden='libQt6Svg|/iconengines/libqsvgicon|/imageformats/libqsvg'
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-libraries.XXXXXX")
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
+    XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
+unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+
+if command -v Xvfb >/dev/null 2>&1; then
+    # A free display well above the ones people and other tests pick by hand, unless given.
+    for number in ${MENSURA_TEST_DISPLAYS:-$(seq 100 199)}; do
+        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] || break
+    done
+    exec {fd}<> <(:)
+    Xvfb ":$number" -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    read -r -t 30 -u "$fd" number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=:$number QT_QPA_PLATFORM=xcb
+    echo "on the X display :$number"
+else
+    unset DISPLAY
+    export QT_QPA_PLATFORM=offscreen
+    echo "no Xvfb: on the offscreen platform"
+fi
+
+"$exe" >"$work/mensura.log" 2>&1 &
+pid=$!
+pids=("$pid" "${pids[@]}")
+
+# Up once the main thread has slept in poll(), the event loop's wait, for a second on end.
+idle=0
+for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || fail "mensura ended early: $(cat "$work/mensura.log")"
+    if [[ $(cat "/proc/$pid/wchan" 2>/dev/null) == *poll* ]]; then
+        idle=$((idle + 1))
+        ((idle < 10)) || break
+    else
+        idle=0
+    fi
+    sleep 0.1
+done
+((idle >= 10)) || fail "mensura never waited in its event loop"
+
+libraries=$(awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | sort -u)
+grep -q 'libQt6Widgets' <<<"$libraries" || fail "no Qt in the maps read: $libraries"
+if found=$(grep -E "$forbidden" <<<"$libraries"); then
+    fail "loaded at start: $found"
+fi
+echo "$(wc -l <<<"$libraries") libraries mapped, none of them an SVG renderer"
