@@ -1,5 +1,7 @@
 #include "ui/input_box.h"
 
+#include "ui/input_box_accessible.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,6 +21,7 @@ bool isMenuKey(const QKeyEvent *key)
 InputBox::InputBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    InputBoxAccessible::install();
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
@@ -27,6 +30,21 @@ InputBox::InputBox(QWidget *parent)
 bool InputBox::fits(const QString &inserted) const
 {
     return text().size() - selectedText().size() + inserted.size() <= m_lengthLimit;
+}
+
+QRect InputBox::characterBox(int offset) const
+{
+    const QString shown = displayText();
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    // The text is laid out in one run from the caret's place: a character stands as far from
+    // the caret as the text between them is wide.
+    const QFontMetrics metrics(font());
+    const int caret = cursorRect().center().x();
+    const int left = caret + metrics.horizontalAdvance(shown.left(offset))
+                     - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const QRect line = cursorRect();
+    return QRect(left, line.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), line.height());
 }
 
 bool InputBox::event(QEvent *event)

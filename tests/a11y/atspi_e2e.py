@@ -2,7 +2,8 @@
 """Mensura driven through the desktop accessibility bus (AT-SPI), as a screen reader user would.
 
 Finds the application "mensura" on the AT-SPI desktop, picks "Length Conversions" in the group
-list and "Feet to Meters" in the type list, types 10 into the input box, presses the toolbar's
+list and "Feet to Meters" in the type list, types 10 into the input box, asks it for its text
+before, at and after every offset by every boundary (each answer within two seconds), presses the toolbar's
 Calculate button and reads the labels: the units must read "Feet" and "Meters" and the result
 "3.048", and each of these changes must be announced (an accessible-name change event).
 
@@ -15,7 +16,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 APP_NAME = "mensura"
 
@@ -181,6 +182,52 @@ def type_into(box, text):
              lambda: box.queryText().getText(0, -1) == text)
 
 
+# The text boundaries of the AT-SPI Text interface, by their numbers on the bus.
+BOUNDARIES = {
+    pyatspi.TEXT_BOUNDARY_CHAR: "character",
+    pyatspi.TEXT_BOUNDARY_WORD_START: "word start",
+    pyatspi.TEXT_BOUNDARY_WORD_END: "word end",
+    pyatspi.TEXT_BOUNDARY_SENTENCE_START: "sentence start",
+    pyatspi.TEXT_BOUNDARY_SENTENCE_END: "sentence end",
+    pyatspi.TEXT_BOUNDARY_LINE_START: "line start",
+    pyatspi.TEXT_BOUNDARY_LINE_END: "line end",
+}
+# How long one text query may take: an answer comes in milliseconds.
+QUERY_TIMEOUT_MS = 2000
+
+
+def text_queries_answer(box, content):
+    """Asks the box for the text before, at and after every offset from -1 to one past the end,
+    by every boundary, as a screen reader does when the caret moves. Each answer must come within
+    the time allowed and be a part of the text that lies where its offsets say."""
+    Atspi.set_timeout(QUERY_TIMEOUT_MS, 15000)
+    text = fresh(box).queryText()
+    queries = {"before": text.getTextBeforeOffset, "at": text.getTextAtOffset,
+               "after": text.getTextAfterOffset}
+    asked = 0
+    for boundary, boundary_name in BOUNDARIES.items():
+        for side, query in queries.items():
+            for offset in range(-1, len(content) + 2):
+                what = f"the text {side} offset {offset} by {boundary_name}"
+                started = time.monotonic()
+                try:
+                    found, start, end = query(offset, boundary)
+                except GLib.Error as error:
+                    raise Failure(f"{what} was not answered within {QUERY_TIMEOUT_MS} ms: "
+                                  f"{error.message}") from None
+                asked += 1
+                if time.monotonic() - started > QUERY_TIMEOUT_MS / 1000:
+                    raise Failure(f"{what} took {time.monotonic() - started:.1f} s")
+                if found and content[start:end] != found:
+                    raise Failure(f"{what} is '{found}' but its range {start}-{end} holds "
+                                  f"'{content[start:end]}'")
+    # The one answer the guard exists for: the word at the caret's place after the last digit.
+    found, start, end = text.getTextAtOffset(len(content), pyatspi.TEXT_BOUNDARY_WORD_START)
+    if (found, start, end) != (content, 0, len(content)):
+        raise Failure(f"the word at the end of '{content}' is '{found}' ({start}-{end})")
+    print(f"  {asked} text queries at every offset and boundary answered")
+
+
 def expect_name(accessible, expected, what):
     try:
         wait_for(f"{what} to read '{expected}'", lambda: name_of(accessible) == expected,
@@ -253,6 +300,7 @@ def drive(app, announcements):
         app, "Number to convert", pyatspi.ROLE_TEXT, "Number to convert"))
     type_into(box, "10")
     print("  typed 10")
+    text_queries_answer(box, "10")
 
     calculate = wait_for("the toolbar button 'Calculate'", lambda: find(
         app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and name_of(a) == "Calculate"))
