@@ -1,8 +1,10 @@
 #include "ui/about_dialog.h"
 
 #include "ui/pictures.h"
+#include "ui/readable_colour.h"
 #include "ui/twips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -55,11 +57,33 @@ QLabel *frmAbout::AddLabel(const char *name, int left, int top, const QString &t
     f.setBold(true);
     label->setFont(f);
     if (colour.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
+        label->setProperty("TextColour", colour);
+        ShowInColour(label);
     }
     label->move(Px(left), Px(top));
     label->adjustSize();
     return label;
+}
+
+void frmAbout::ShowInColour(QLabel *label)
+{
+    // The title colours were chosen for a light window; on another they change as little as
+    // reading them needs.
+    const QColor wanted = label->property("TextColour").value<QColor>();
+    QPalette p = label->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::WindowText,
+                   LegibleOn(wanted, palette().color(group, QPalette::Window)));
+    label->setPalette(p);
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        for (QLabel *label : findChildren<QLabel *>()) {
+            if (label->property("TextColour").isValid())
+                ShowInColour(label);
+        }
+    }
+    QDialog::changeEvent(event);
 }

@@ -14,7 +14,11 @@ public:
     // Placed 500 twips below and 200 to the right of the owner's top-left corner.
     explicit frmAbout(QWidget *owner);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void ShowInColour(QLabel *label);
     QLabel *AddLabel(const char *name, int left, int top, const QString &text, qreal points,
                      const QColor &colour = {});
 

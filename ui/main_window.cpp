@@ -8,12 +8,14 @@
 #include "ui/list_box.h"
 #include "ui/panel3d.h"
 #include "ui/pictures.h"
+#include "ui/readable_colour.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -102,8 +104,58 @@ frmMain::frmMain(struct AppSettings &settings, Services &services, QWidget *pare
     SetTabOrder();
     ConnectControls();
 
+    ApplyReadableColours();
+
     // Fixed border: the window has exactly the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmMain::ApplyReadableColours()
+{
+    const QPalette desktop = palette();
+    constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive};
+
+    // The input box's light grey is fixed, its text colour is the desktop's.
+    QPalette input = txtInput->palette();
+    for (QPalette::ColorGroup group : kGroups)
+        input.setColor(group, QPalette::Text,
+                       TextColourOn(kLightGrey, desktop.color(group, QPalette::Text)));
+    txtInput->setPalette(input);
+
+    // The pictures are drawn for a light button face, as the light grey bar has; a dark one
+    // would swallow their black.
+    for (QToolButton *button : cmdTBar) {
+        QPalette face = desktop;
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (ContrastRatio(Qt::black, desktop.color(group, QPalette::Button))
+                < kReadableContrast)
+                face.setColor(group, QPalette::Button, kLightGrey);
+        }
+        button->setPalette(face);
+    }
+
+    // The black arrow on a dark window is drawn in the window's text colour instead.
+    constexpr double kPictureContrast = 3.0;
+    const QColor surface = desktop.color(QPalette::Window);
+    if (ContrastRatio(Qt::black, surface) >= kPictureContrast) {
+        Image1->setPixmap(m_arrow);
+        return;
+    }
+    QPixmap tinted = m_arrow;
+    QPainter painter(&tinted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(tinted.rect(), desktop.color(QPalette::WindowText));
+    painter.end();
+    Image1->setPixmap(tinted);
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    // The desktop's theme changed while the program runs.
+    if (event->type() == QEvent::PaletteChange)
+        ApplyReadableColours();
+    QMainWindow::changeEvent(event);
 }
 
 frmMain::~frmMain() = default;
@@ -150,6 +202,7 @@ void frmMain::CreateControls()
     Image1->setGeometry(TwipsRect(315, 1710, 480, 480));
     Image1->setPixmap(picture("arrow_down").pixmap(QSize(32, 32)));
     Image1->setAlignment(Qt::AlignCenter);
+    m_arrow = Image1->pixmap();
 
     lblType = makeLabel(m_client, "lblType", 3000, kToolbarOnTop.lblType,
                         QStringLiteral("Conversion &Type"));

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPoint>
 
 #include <array>
@@ -61,6 +62,7 @@ public:
     void Activate();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,6 +76,8 @@ private:
     void CreatePopup();
     void SetTabOrder();
     void ConnectControls();
+    // Text colours that read on the backgrounds the window fixes, under any desktop palette.
+    void ApplyReadableColours();
 
     // Settings.
     void LoadSettings();
@@ -155,6 +159,7 @@ private:
     Panel3D *pnlTime = nullptr;
     Panel3D *pnlDate = nullptr;
     QLabel *Image1 = nullptr;
+    QPixmap m_arrow; // Image1's picture as drawn
     QLabel *lblType = nullptr;
     QLabel *lblGroup = nullptr;
     QLabel *lblResult = nullptr;

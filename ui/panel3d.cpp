@@ -1,5 +1,7 @@
 #include "ui/panel3d.h"
 
+#include "ui/readable_colour.h"
+
 #include <QAccessible>
 #include <QPainter>
 
@@ -62,7 +64,9 @@ void Panel3D::paintEvent(QPaintEvent *)
 
     if (m_caption.isEmpty())
         return;
-    painter.setPen(palette().color(QPalette::WindowText));
+    // The background is the panel's own; the text colour is the desktop's where it reads there.
+    painter.setPen(
+        TextColourOn(palette().color(QPalette::Window), palette().color(QPalette::WindowText)));
     painter.setFont(font());
     const QRect text = r.adjusted(kBevel + kMargin, kBevel, -(kBevel + kMargin), -kBevel);
     painter.drawText(text, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_caption);

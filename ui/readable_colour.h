@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+// Text stays readable whatever the desktop's palette. Where the program fixes a background (the
+// input box's light grey, the tip's light yellow, the grey bars) or a text colour (the about
+// box's titles), the other half comes from the desktop and may not go with it: white text of a
+// dark theme on the light grey, dark red on a dark grey. The light palette these colours were
+// chosen for keeps them exactly; any other gets the nearest readable colour.
+
+// The contrast ratio of two colours as the WCAG 2.1 defines it, from 1 to 21.
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// The least ratio at which text counts as readable (WCAG 2.1 AA for normal text).
+constexpr double kReadableContrast = 4.5;
+
+// The text colour on a background that the program fixes: the desktop's own text colour where
+// it reads on that background, else black or white, whichever reads better.
+QColor TextColourOn(const QColor &background, const QColor &desktopText);
+
+// A text colour that the program fixes, on the desktop's background: kept where it reads, else
+// made lighter (on a dark background) or darker (on a light one) in its own hue until it does.
+QColor LegibleOn(const QColor &colour, const QColor &background);
