@@ -24,18 +24,27 @@ QString IniSettingsStore::fileName() const
     return m_file->fileName();
 }
 
-QString IniSettingsStore::read(const QString &section, const QString &key,
-                               const QString &defaultText)
+std::optional<QString> IniSettingsStore::read(const QString &section, const QString &key,
+                                              const QString &defaultText)
 {
-    const QVariant value = m_file->value(section + u'/' + key);
-    if (!value.isValid())
+    const QString name = section + u'/' + key;
+    if (!m_file->contains(name))
         return defaultText;
-    // An entry edited by hand to hold a comma reads back as a list; keep it as the text it was.
-    if (value.typeId() == QMetaType::QStringList)
+    // QSettings decodes its own notations on reading: "@ByteArray(...)" gives bytes,
+    // "@Variant(...)" whatever its data says, "@Invalid()" an invalid value, a list with one of
+    // them a list of values. None of those is a text the user or Mensura wrote, so none of
+    // them is taken for one, however it would convert.
+    const QVariant value = m_file->value(name);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList:
+        // An entry edited by hand to hold a comma reads back as a list; keep it as the text it
+        // was.
         return value.toStringList().join(u',');
-    if (!value.canConvert<QString>())
-        return defaultText;
-    return value.toString();
+    default:
+        return std::nullopt;
+    }
 }
 
 void IniSettingsStore::write(const QString &section, const QString &key, const QString &text)

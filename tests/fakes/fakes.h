@@ -25,7 +25,8 @@
 class FakeSettingsStore final : public SettingsStore
 {
 public:
-    QString read(const QString &section, const QString &key, const QString &defaultText) override;
+    std::optional<QString> read(const QString &section, const QString &key,
+                                const QString &defaultText) override;
     void write(const QString &section, const QString &key, const QString &text) override;
     bool sync() override;
 

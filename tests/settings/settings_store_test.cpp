@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -82,6 +83,77 @@ TEST(IniSettingsStore, MissingEmptyOrGarbledFilesGiveDefaultsOrFail)
             EXPECT_EQ(s, AppSettings{}) << c.name;
         }
     }
+}
+
+TEST(IniSettingsStore, ValuesQtDecodesIntoOtherKindsThanTextAreUnreadable)
+{
+    // QSettings turns its own notations into bytes, numbers, geometry, lists of values or an
+    // invalid value. Such an entry is no text that any setting reads, the path included, so
+    // the whole read fails and the caller falls back to the defaults. Its notations for text
+    // stay text.
+    struct Case
+    {
+        const char *name;
+        const char *lines; // under their section headers
+        std::optional<QString> top; // the top edge read, or nothing when the read fails
+        QString path = QStringLiteral("calc.exe");
+    };
+    const Case cases[] = {
+        {"bytes", "[AppState]\nTop=@ByteArray(3000)\n", std::nullopt},
+        {"bytes in quotes", "[AppState]\nTop=\"@ByteArray(3000)\"\n", std::nullopt},
+        {"invalid value", "[AppState]\nLeft=@Invalid()\n", std::nullopt},
+        {"broken variant", "[StatusBar]\nDate=@Variant(garbage)\n", std::nullopt},
+        {"empty variant", "[ToolBar]\nVisible=@Variant()\n", std::nullopt},
+        {"variant of the number 3000", R"([AppState]
+Top=@Variant(\0\0\0\x2\0\0\v\xb8)
+)",
+         std::nullopt},
+        {"rectangle", "[ToolBar]\nPosition=@Rect(1 2 3 4)\n", std::nullopt},
+        {"size", "[StatusBar]\nTime=@Size(1 2)\n", std::nullopt},
+        {"point", "[Calculator]\nCalculator%20Style=@Point(1 2)\n", std::nullopt},
+        {"broken date", "[StatusBar]\nVisible=@DateTime(x)\n", std::nullopt},
+        {"list holding bytes", "[Calculator]\nCalculator%20Style=@ByteArray(1), 2\n", std::nullopt},
+        {"path as bytes", "[Calculator]\nUser%20Application%20Path=@ByteArray(/usr/bin/kcalc)\n",
+         std::nullopt},
+        {"path invalid", "[Calculator]\nUser%20Application%20Path=@Invalid()\n", std::nullopt},
+        // Text, however it is written.
+        {"text notation", "[AppState]\nTop=@String(3000)\n", QStringLiteral("3000")},
+        {"variant of a text", R"([AppState]
+Top=@Variant(\0\0\0\n\0\0\0\b\0\x33\0\x30\0\x30\0\x30)
+)",
+         QStringLiteral("3000")},
+        {"at sign escaped", "[Calculator]\nUser%20Application%20Path=@@ByteArray(x)\n",
+         QStringLiteral("1000"), QStringLiteral("@ByteArray(x)")},
+        {"unknown notation", "[Calculator]\nUser%20Application%20Path=@Rect(1 2)\n",
+         QStringLiteral("1000"), QStringLiteral("@Rect(1 2)")},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        putFile(QDir(dir.path()).filePath("UnitDesk.ini"), c.lines);
+        IniSettingsStore store(kSettingsApplication, dir.path());
+        AppSettings s;
+        const bool readable = ReadSettings(store, s);
+        EXPECT_EQ(readable, c.top.has_value()) << c.name;
+        if (readable && c.top) {
+            EXPECT_EQ(QString::number(s.intTop), *c.top) << c.name;
+            EXPECT_EQ(s.strAppPath, c.path) << c.name;
+        }
+    }
+}
+
+TEST(IniSettingsStore, APathThatLooksLikeQtsNotationComesBackAsText)
+{
+    QTemporaryDir dir;
+    AppSettings saved;
+    saved.strAppPath = QStringLiteral("@ByteArray(/usr/bin/kcalc)");
+    {
+        IniSettingsStore store(kSettingsApplication, dir.path());
+        ASSERT_TRUE(WriteSettings(store, saved));
+    }
+    IniSettingsStore store(kSettingsApplication, dir.path());
+    AppSettings loaded = unlikeTheDefaults();
+    ASSERT_TRUE(ReadSettings(store, loaded));
+    EXPECT_EQ(loaded, saved);
 }
 
 TEST(IniSettingsStore, AFailedSaveLeavesThePreviousFileWhole)
