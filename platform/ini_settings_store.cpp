@@ -12,6 +12,12 @@ IniSettingsStore::IniSettingsStore(const QString &application, const QString &fo
                                          : folder;
     m_file = std::make_unique<QSettings>(QDir(dir).filePath(application + QStringLiteral(".ini")),
                                          QSettings::IniFormat);
+    // QSettings parses an INI section only when a key is first looked up in it, and it looks
+    // the section up by name: a group such as "[AppState/Geometry]" that sorts between
+    // "AppState" and "AppState/Top" keeps "[AppState]" unparsed, so "Top" reads as absent the
+    // first time and as stored afterwards. Listing the keys parses every section at once, and
+    // each entry reads the same whenever it is read.
+    m_file->allKeys();
 }
 
 IniSettingsStore::~IniSettingsStore()

@@ -141,6 +141,19 @@ Top=@Variant(\0\0\0\n\0\0\0\b\0\x33\0\x30\0\x30\0\x30)
     }
 }
 
+TEST(IniSettingsStore, AGroupNamedLikeASubsectionHidesNoEntry)
+{
+    // "AppState/Geometry" sorts between "AppState" and "AppState/Top".
+    QTemporaryDir dir;
+    putFile(QDir(dir.path()).filePath("UnitDesk.ini"),
+            "[AppState]\nTop=67\nLeft=45\n[AppState/Geometry]\nx=1\n");
+    IniSettingsStore store(kSettingsApplication, dir.path());
+    AppSettings s;
+    ASSERT_TRUE(ReadSettings(store, s));
+    EXPECT_EQ(s.intTop, 67);
+    EXPECT_EQ(s.intLeft, 45);
+}
+
 TEST(IniSettingsStore, APathThatLooksLikeQtsNotationComesBackAsText)
 {
     QTemporaryDir dir;
