@@ -17,11 +17,18 @@ struct Calculation
         Shown, // text holds the result as the window shows it
     };
 
-    Outcome outcome = Outcome::NoInput;
+    bool numeric = false; // the trimmed text passed the numeric test
     std::optional<double> input; // the value read, once the text converted (also on an error)
     double result = 0; // the result shown: the new one, or the last one when none was computed
     bool typeMissing = false; // the group has types but none is selected; shown all the same
-    std::string text;
+    std::optional<std::string> text; // the result as the window shows it; nullopt if none
+
+    Outcome outcome() const
+    {
+        if (text)
+            return Outcome::Shown;
+        return numeric ? Outcome::InputError : Outcome::NoInput;
+    }
 };
 
 // The whole run for a typed text: trim it, test and convert it, evaluate type (group, index) on

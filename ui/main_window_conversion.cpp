@@ -103,7 +103,7 @@ void frmMain::Calculate()
         txtInput->text().toStdString(), intGroup, selectedIndex(lstType), *precision, dblResult);
     if (run.input)
         dblInput = *run.input;
-    switch (run.outcome) {
+    switch (run.outcome()) {
     case conversion::Calculation::Outcome::NoInput:
         break;
     case conversion::Calculation::Outcome::InputError:
@@ -120,7 +120,7 @@ void frmMain::Convert(const conversion::Calculation &run)
     if (run.typeMissing)
         NoTypeWarning();
     dblResult = run.result;
-    SetCaption(lblOutput, QString::fromStdString(run.text));
+    SetCaption(lblOutput, QString::fromStdString(*run.text));
 }
 
 void frmMain::InputError()

@@ -21,8 +21,7 @@ const Precision &withDecimals(int decimals)
 std::optional<std::string> calculate(std::string_view typed, int code, int index, int decimals)
 {
     const Calculation run = Calculate(typed, code, index, withDecimals(decimals), 0);
-    if (run.outcome != Calculation::Outcome::Shown)
-        return std::nullopt;
+    EXPECT_EQ(run.text.has_value(), run.outcome() == Calculation::Outcome::Shown);
     return run.text;
 }
 
@@ -97,7 +96,7 @@ TEST(CalculatePath, OutcomeAndState)
         std::optional<double> input;
         double result;
         bool typeMissing;
-        std::string_view text;
+        std::optional<std::string> text;
     };
     const Case cases[] = {
         {"10", 200, 0, Outcome::Shown, 10, 3.048, false, "3.048"},
@@ -108,19 +107,19 @@ TEST(CalculatePath, OutcomeAndState)
         {"10", 0, -1, Outcome::Shown, 10, 2.5, false, "2.5"}, // no group picked yet
         {"10", 600, 0, Outcome::Shown, 10, 2.5, false, "2.5"},
         // No number: nothing at all.
-        {"abc", 200, 0, Outcome::NoInput, std::nullopt, 0, false, ""},
-        {"1 0", 200, 0, Outcome::NoInput, std::nullopt, 0, false, ""},
-        {"  ", 200, -1, Outcome::NoInput, std::nullopt, 0, false, ""},
+        {"abc", 200, 0, Outcome::NoInput, std::nullopt, 0, false, std::nullopt},
+        {"1 0", 200, 0, Outcome::NoInput, std::nullopt, 0, false, std::nullopt},
+        {"  ", 200, -1, Outcome::NoInput, std::nullopt, 0, false, std::nullopt},
         // A number that cannot be taken; the one that overflows only once converted has been
         // read all the same.
-        {"1e400", 200, 0, Outcome::InputError, std::nullopt, 0, false, ""},
-        {"-1e400", 200, -1, Outcome::InputError, std::nullopt, 0, false, ""},
-        {"1e308", 100, 1, Outcome::InputError, 1e308, 0, false, ""},
+        {"1e400", 200, 0, Outcome::InputError, std::nullopt, 0, false, std::nullopt},
+        {"-1e400", 200, -1, Outcome::InputError, std::nullopt, 0, false, std::nullopt},
+        {"1e308", 100, 1, Outcome::InputError, 1e308, 0, false, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.typed << "\" by " << c.code << "/" << c.index);
         const Calculation run = Calculate(c.typed, c.code, c.index, kPrecisions[2], 2.5);
-        EXPECT_EQ(run.outcome, c.outcome);
+        EXPECT_EQ(run.outcome(), c.outcome);
         EXPECT_EQ(run.input, c.input);
         if (c.outcome == Outcome::Shown) {
             EXPECT_DOUBLE_EQ(run.result, c.result);
