@@ -1,5 +1,7 @@
 #include "platform/help_viewer.h"
 
+#include "platform/window_placement.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -98,9 +100,11 @@ bool HelpViewer::showContents(QWidget *owner, const QString &helpFile)
                              QStringLiteral("Cannot open the help file %1.").arg(helpFile));
         return false;
     }
-    if (!m_window)
+    if (!m_window) {
         m_window = createViewer(path);
-    else
+        // Over the window the user asked from, and whole on the screen, however small.
+        ShowOver(m_window, owner);
+    } else
         m_window->findChild<QTextBrowser *>()->setSource(QUrl::fromLocalFile(path));
     m_window->show();
     m_window->raise();

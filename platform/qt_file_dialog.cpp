@@ -1,5 +1,7 @@
 #include "platform/qt_file_dialog.h"
 
+#include "platform/window_placement.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QList>
@@ -123,6 +125,10 @@ std::optional<QString> QtFileDialog::chooseProgram(QWidget *parent, const QStrin
 {
     QFileDialog dialog(parent);
     prepare(dialog, title, filter);
+    // Over the window that asked, rather than wherever centring on it pushes a dialog larger
+    // than that window (the screen's corner, for a window near it).
+    dialog.resize(dialog.sizeHint());
+    ShowOver(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().value(0);
