@@ -141,6 +141,7 @@ void SessionEndTest::openDialogsCloseFirst()
     frmMain *w = f.load();
     QString dialogSeen;
     // The session ends while the options dialog is open: it closes as Cancel, then the window.
+    const auto expected = f.expectModal();
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, w, [&] {

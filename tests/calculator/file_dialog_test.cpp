@@ -1,5 +1,3 @@
-#include "suites.h"
-
 #include "calculator/browse.h"
 #include "platform/qt_file_dialog.h"
 
@@ -174,10 +172,6 @@ void FileDialogTest::currentDirectoryStaysWhereItWas()
     QCOMPARE(after, QDir(elsewhere.path()).canonicalPath());
 }
 
-int RunFileDialogTests(int argc, char **argv)
-{
-    FileDialogTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(FileDialogTest)
 
 #include "file_dialog_test.moc"

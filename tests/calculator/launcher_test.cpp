@@ -1,5 +1,3 @@
-#include "suites.h"
-
 #include "calculator/launcher.h"
 #include "fakes.h"
 #include "settings/app_settings.h"
@@ -278,10 +276,6 @@ void LauncherTest::browseShowsTheDialogAndKeepsThePick()
     QCOMPARE(record.fileName, answer);
 }
 
-int RunLauncherTests(int argc, char **argv)
-{
-    LauncherTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(LauncherTest)
 
 #include "launcher_test.moc"

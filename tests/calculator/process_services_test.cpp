@@ -1,5 +1,3 @@
-#include "suites.h"
-
 #include "platform/qt_process_services.h"
 
 #include <QDir>
@@ -206,10 +204,6 @@ void ProcessServicesTest::systemCalculator()
     process.activateWindow(*pid);
 }
 
-int RunProcessServicesTests(int argc, char **argv)
-{
-    ProcessServicesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(ProcessServicesTest)
 
 #include "process_services_test.moc"

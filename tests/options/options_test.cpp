@@ -51,19 +51,17 @@ public:
         if (!window)
             load();
         dialog = std::make_unique<frmOpt>(settings, desktop.fileDialog, *window);
+        watchdog.allow(dialog.get());
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get()))
-            qWarning("the options dialog was not shown");
+            fail(QStringLiteral("the options dialog was not shown"));
         return dialog.get();
     }
 
     template<typename T>
     T *control(const char *name) const
     {
-        T *child = dialog->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no control named %s", name);
-        return child;
+        return findIn<T>(dialog.get(), QLatin1String(name));
     }
     QAbstractButton *option(const QString &name) const
     {
@@ -706,6 +704,7 @@ void OptionsTest::optionsCommandOpensTheDialogModally()
     f.load();
     f.window->move(100, 100);
     bool seen = false;
+    const auto expected = f.expectModal();
     WhenModalShows<frmOpt>([&](frmOpt *dialog) {
         seen = true;
         QCOMPARE(dialog->parentWidget(), f.window.get());

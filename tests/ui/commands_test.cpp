@@ -375,6 +375,7 @@ void CommandsTest::aboutBox()
     WindowFixture f;
     frmMain *w = f.load();
     w->move(Px(1000), Px(1000));
+    const auto expected = f.expectModal();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         bool checked = false;
         QTimer::singleShot(0, w, [&] {

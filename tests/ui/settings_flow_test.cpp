@@ -9,6 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
+#include <signal.h>
+
 class SettingsFlowTest : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,7 @@ private Q_SLOTS:
     void moveTB();
     void secondStartShowsTheMessageAndActivatesTheFirst();
     void aLockLeftByADeadInstanceDoesNotBlock();
+    void aLockThatCannotBeMadeDoesNotStopTheStart();
 };
 
 namespace {
@@ -377,11 +382,16 @@ void SettingsFlowTest::secondStartShowsTheMessageAndActivatesTheFirst()
 void SettingsFlowTest::aLockLeftByADeadInstanceDoesNotBlock()
 {
     QTemporaryDir runtime;
-    // A process that has ended leaves its lock behind.
+    // A process that has ended leaves its lock behind: a child of ours, started, ended and
+    // reaped, so that its process id names no process at all.
     QProcess dead;
     dead.start(QStringLiteral("true"));
+    QVERIFY(dead.waitForStarted());
+    const qint64 deadPid = dead.processId();
     QVERIFY(dead.waitForFinished());
-    const qint64 deadPid = dead.processId() ? dead.processId() : 999999;
+    QVERIFY(deadPid > 0);
+    QCOMPARE(kill(pid_t(deadPid), 0), -1);
+    QCOMPARE(errno, ESRCH);
     {
         LocalSocketInstance probe(QStringLiteral("mensura"), runtime.path());
         QFile lock(probe.lockPath());
@@ -394,6 +404,18 @@ void SettingsFlowTest::aLockLeftByADeadInstanceDoesNotBlock()
     // And the one that holds the lock now keeps it.
     LocalSocketInstance other(QStringLiteral("mensura"), runtime.path());
     QVERIFY(!other.tryLock());
+}
+
+void SettingsFlowTest::aLockThatCannotBeMadeDoesNotStopTheStart()
+{
+    // The runtime folder lies below a plain file: no lock can be made there at all, and the
+    // program runs without one rather than taking that for a running instance.
+    QTemporaryDir runtime;
+    QFile plain(runtime.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    LocalSocketInstance instance(QStringLiteral("mensura"), plain.fileName() + u'/');
+    QVERIFY(instance.tryLock());
 }
 
 QTEST_MAIN(SettingsFlowTest)

@@ -203,6 +203,7 @@ void ToolbarStatusTest::aDialogTakingOverReleasesTheCapture()
     QVERIFY(f.desktop.capture.holder);
     // The about box opened from the keyboard while the tip shows.
     bool blocked = false;
+    const auto expected = f.expectModal();
     QTimer::singleShot(0, w, [&] {
         blocked = f.desktop.capture.holder.isNull() && f.find<Panel3D>("ToolTip")->isHidden();
         if (QWidget *modal = QApplication::activeModalWidget())

@@ -1,10 +1,15 @@
 #pragma once
 
 // A main window on fake desktop services, loaded as at start-up. Each test gets its own window,
-// settings and fakes; a test that leaves a modal dialog open fails.
+// settings and fakes. What goes wrong around the test fails the test, and the program goes on
+// with the next one: a window that never becomes active, a control that is not there (a
+// stand-in takes its place), a modal dialog that the test did not ask for (the watchdog closes
+// it) and one that the test leaves open.
 
 #include "fakes.h"
+#include "modal_watchdog.h"
 #include "settings/app_settings.h"
+#include "test_report.h"
 #include "ui/main_window.h"
 
 #include <QAction>
@@ -13,18 +18,27 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 class WindowFixture
 {
 public:
+    explicit WindowFixture(TestReport report = failRunningTest)
+        : watchdog(report)
+        , m_report(std::move(report))
+    { }
+
     FakeDesktop desktop;
     AppSettings settings;
     std::unique_ptr<frmMain> window;
+    ModalWatchdog watchdog;
 
     // Stored entries for the fake store, by "section/key", set before load().
     void store(const QString &sectionKey, const QString &text)
@@ -36,27 +50,50 @@ public:
     {
         window = std::make_unique<frmMain>(settings, desktop.services);
         window->Form_Load();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("the main window did not become active");
+        activate(window.get());
         return window.get();
     }
+
+    // Makes window the active window, as the user's click would.
+    void activate(QWidget *target, int timeout = 5000)
+    {
+        target->activateWindow();
+        if (!QTest::qWaitForWindowActive(target, timeout))
+            m_report(
+                QStringLiteral("the window %1 did not become active").arg(target->objectName()));
+    }
+
+    [[nodiscard]] ModalWatchdog::Expected expectModal() { return watchdog.expectModal(); }
+
+    // Fails the test, and the test goes on.
+    void fail(const QString &message) const { m_report(message); }
 
     ~WindowFixture()
     {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             modal->close();
-            QTest::qFail("a modal dialog was left open", __FILE__, __LINE__);
+            m_report(QStringLiteral("a modal dialog was left open"));
         }
+    }
+
+    // The child of root named name; when there is none, the test fails and goes on with a
+    // stand-in that belongs to no window.
+    template<typename T>
+    T *findIn(const QObject *root, const QString &name) const
+    {
+        if (root) {
+            if (T *child = root->findChild<T *>(name))
+                return child;
+        }
+        m_report(QStringLiteral("no %1 named %2")
+                     .arg(QString::fromLatin1(T::staticMetaObject.className()), name));
+        return standIn<T>();
     }
 
     template<typename T>
     T *find(const QString &name) const
     {
-        T *child = window->findChild<T *>(name);
-        if (!child)
-            qFatal("no child named %s", qPrintable(name));
-        return child;
+        return findIn<T>(window.get(), name);
     }
 
     QListWidget *lstGroup() const { return find<QListWidget>(QStringLiteral("lstGroup")); }
@@ -92,4 +129,19 @@ public:
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
     }
+
+private:
+    template<typename T>
+    T *standIn() const
+    {
+        // A button of some kind where the test asks for any button.
+        using Made = std::conditional_t<std::is_abstract_v<T>, QPushButton, T>;
+        static_assert(std::is_base_of_v<T, Made>, "no stand-in for this kind of control");
+        auto *made = new Made;
+        m_standIns.emplace_back(made);
+        return made;
+    }
+
+    TestReport m_report;
+    mutable std::vector<std::unique_ptr<QObject>> m_standIns;
 };
