@@ -342,6 +342,7 @@ void AccessibleNamesTest::aboutBoxControlsAreNamed()
     WindowFixture f;
     frmMain *w = f.load();
     frmAbout about(w);
+    f.watchdog.allow(&about);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&about);
@@ -360,6 +361,7 @@ void AccessibleNamesTest::optionsDialogControlsAreNamed()
     WindowFixture f;
     f.load();
     frmOpt dialog(f.settings, f.desktop.fileDialog, *f.window);
+    f.watchdog.allow(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&dialog);

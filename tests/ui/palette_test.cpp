@@ -303,6 +303,7 @@ void PaletteTest::everyTextReads()
 
     {
         frmAbout about(w);
+        f.watchdog.allow(&about);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         Meter meter(&about);
@@ -311,6 +312,7 @@ void PaletteTest::everyTextReads()
     }
     {
         frmOpt options(f.settings, f.desktop.fileDialog, *w);
+        f.watchdog.allow(&options);
         options.show();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         auto *tabs = options.findChild<QTabWidget *>(QStringLiteral("tabOpt"));
@@ -365,6 +367,7 @@ void PaletteTest::lightPaletteKeepsTheColoursAsDrawn()
     QCOMPARE(f.button(0)->palette().color(QPalette::Button), light.color(QPalette::Button));
 
     frmAbout about(w);
+    f.watchdog.allow(&about);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     Meter meter(&about);
@@ -381,6 +384,7 @@ void PaletteTest::followsAThemeChange()
     f.pick(1, 2);
     QTest::keyClicks(f.txtInput(), "10");
     frmAbout about(w);
+    f.watchdog.allow(&about);
     about.show();
     usePalette(QStringLiteral("dark"));
     QVERIFY(QTest::qWaitForWindowExposed(&about));
