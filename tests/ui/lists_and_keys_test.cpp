@@ -48,6 +48,7 @@ private Q_SLOTS:
     void returnRunsCalculate();
     void noMenuShowsReturn();
     void longResultRunsUnderTheTypeList();
+    void theKeyboardWayTheManualTells();
 };
 
 void ListsAndKeysTest::nothingIsCurrentUntilTheUserPicks()
@@ -269,6 +270,35 @@ void ListsAndKeysTest::longResultRunsUnderTheTypeList()
     // Copy takes the whole result, not what is left in sight.
     f.action(QStringLiteral("mnuEditItem1"))->trigger();
     QCOMPARE(f.desktop.clipboard.content, output->text());
+}
+
+void ListsAndKeysTest::theKeyboardWayTheManualTells()
+{
+    // Alt+G and the arrows, Alt+T and the arrows, Shift+Tab back to the box, the number, Return.
+    WindowFixture f;
+    frmMain *w = f.load();
+    QTest::keyClick(w, Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(w, Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(f.label("lblInput")->text(), QStringLiteral("Feet"));
+    QCOMPARE(QApplication::focusWidget(), f.lstType());
+    // Tab goes on to the toolbar; Shift+Tab goes back through the group list to the box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.button(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.lstType());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.lstGroup());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.txtInput());
+    QTest::keyClicks(f.txtInput(), "10");
+    QTest::keyClick(f.txtInput(), Qt::Key_Return);
+    QCOMPARE(f.label("lblOutput")->text(), QStringLiteral("3.048"));
+    // The group list kept its pick on the way through, and so did the type list.
+    QCOMPARE(f.lstGroup()->currentRow(), 1);
+    QCOMPARE(f.lstType()->currentRow(), 0);
 }
 
 QTEST_MAIN(ListsAndKeysTest)
