@@ -4,15 +4,36 @@
 #include "ui/readable_colour.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+// A screen reader tells a dialog only by its title and its longer lines, so the date, the
+// version and the address would go unheard. The box is told as Qt tells its own about boxes
+// (QMessageBox::about), as an alert: every line of it is read when it opens.
+QAccessibleInterface *aboutBoxFactory(const QString &, QObject *object)
+{
+    if (auto *about = qobject_cast<frmAbout *>(object))
+        return new QAccessibleWidget(about, QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
 
 frmAbout::frmAbout(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(aboutBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Mensura"));
     setWindowIcon(picture("info"));

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "platform/system_profile.h"
 #include "settings/settings_io.h"
+#include "ui/announcer.h"
 #include "ui/input_box.h"
 #include "ui/list_box.h"
 #include "ui/panel3d.h"
@@ -217,6 +218,9 @@ void frmMain::CreateControls()
     lblOutput->setTextInteractionFlags(Qt::NoTextInteraction);
     lblInput = makeLabel(m_client, "lblInput", 45, 1110);
     lblInput->setAccessibleDescription(QStringLiteral("Source unit"));
+    // The source unit labels the input box, so a screen reader names the box with its unit.
+    lblInput->setBuddy(txtInput);
+    m_announcer = new Announcer(m_client);
 
     // The labels and the picture are drawn on the window's own surface, under every control
     // that is a window of its own, and among themselves in their design order: a result wider

@@ -22,6 +22,7 @@
 #include <string>
 
 struct AppSettings;
+class Announcer;
 class Panel3D;
 class QAction;
 class QLabel;
@@ -165,6 +166,7 @@ private:
     QLabel *lblResult = nullptr;
     QLabel *lblOutput = nullptr;
     QLabel *lblInput = nullptr;
+    Announcer *m_announcer = nullptr;
 
     QMenu *mnuFile = nullptr;
     QMenu *mnuEdit = nullptr;

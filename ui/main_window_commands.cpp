@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/help_engine.h"
 #include "ui/about_dialog.h"
+#include "ui/announcer.h"
 #include "ui/caption.h"
 #include "ui/input_box.h"
 
@@ -283,6 +284,7 @@ void frmMain::Paste()
     ClearFields();
     // Pasting takes up to 20 characters: the box's limit of 10 binds typing only.
     txtInput->setText(text.left(kPasteLimit));
+    m_announcer->announce(txtInput->text() + QLatin1Char(' ') + lblInput->text());
 }
 
 void frmMain::Copy()

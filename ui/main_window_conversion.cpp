@@ -3,6 +3,7 @@
 
 #include "conversion/catalogue.h"
 #include "platform/message_styles.h"
+#include "ui/announcer.h"
 #include "ui/caption.h"
 #include "ui/input_box.h"
 
@@ -111,6 +112,8 @@ void frmMain::Calculate()
         break;
     case conversion::Calculation::Outcome::Shown:
         Convert(run);
+        // The result appears away from the focus: a screen reader is told it with its unit.
+        m_announcer->announce(lblOutput->text() + QLatin1Char(' ') + lblResult->text());
         break;
     }
 }
@@ -134,8 +137,10 @@ void frmMain::InputError()
 
 void frmMain::Clear()
 {
-    if (SomethingToClear())
-        ClearFields();
+    if (!SomethingToClear())
+        return;
+    ClearFields();
+    m_announcer->announce(QStringLiteral("Input and result cleared"));
 }
 
 void frmMain::ClearFields()

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <functional>
 
 #include <vector>
 
@@ -196,6 +198,20 @@ void recordNameChange(QAccessibleEvent *event)
     g_nameChanges.push_back({event->object(), iface ? iface->text(QAccessible::Name) : QString()});
 }
 
+// What was announced away from the focus: the names of notification objects as they came into
+// view.
+QStringList g_announcements;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    recordNameChange(event);
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (iface && iface->role() == QAccessible::Notification)
+        g_announcements << iface->text(QAccessible::Name);
+}
+
 // The distinct names a label announced, in order (Qt's label announces a new text itself, and
 // the window may announce it once more).
 QStringList namesAnnounced(const QObject *label)
@@ -229,6 +245,8 @@ private Q_SLOTS:
     void aboutBoxControlsAreNamed();
     void optionsDialogControlsAreNamed();
     void unitsAndResultAnnounceTheirChanges();
+    void inputBoxIsLabelledByItsUnit();
+    void changesAwayFromTheFocusAreAnnounced();
 
 private:
     bool m_active = false;
@@ -346,8 +364,20 @@ void AccessibleNamesTest::aboutBoxControlsAreNamed()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&about);
-    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    // Told as an alert, as Qt tells its own about boxes: a screen reader then reads every line
+    // of it when it opens, not only the title and the long lines.
+    QCOMPARE(dialog->role(), QAccessible::AlertMessage);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("About Mensura"));
+    QStringList lines;
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface *child = dialog->child(i);
+        if (child->role() == QAccessible::StaticText && !child->state().invisible)
+            lines << child->text(QAccessible::Name);
+    }
+    QCOMPARE(lines, (QStringList{"About Mensura", "Mensura",
+                                 "A Metric / Standard conversion utility for Windows.",
+                                 "Date:", "Febuary 25, 1996", "Version:", "1.8.0",
+                                 "E-Mail:", "mensura@example.org"}));
     const QStringList faults = auditWidgets(&about);
     QCOMPARE(QAccessible::queryAccessibleInterface(about.findChild<QPushButton *>("cmdOk"))
                  ->text(QAccessible::Name),
@@ -414,6 +444,87 @@ void AccessibleNamesTest::unitsAndResultAnnounceTheirChanges()
     QVERIFY(namesAnnounced(f.label("lblOutput")).contains(QString()));
     QCOMPARE(namesAnnounced(f.label("lblInput")).last(), f.label("lblInput")->text());
     QVERIFY(!f.label("lblInput")->text().isEmpty());
+}
+
+void AccessibleNamesTest::inputBoxIsLabelledByItsUnit()
+{
+    WindowFixture f;
+    f.load();
+    f.lstGroup()->setCurrentRow(rowOf(f.lstGroup(), QStringLiteral("Length Conversions")));
+    f.lstType()->setCurrentRow(rowOf(f.lstType(), QStringLiteral("Feet to Meters")));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f.txtInput());
+    QAccessibleInterface *unit = QAccessible::queryAccessibleInterface(f.label("lblInput"));
+
+    const auto related = [](QAccessibleInterface *iface, QAccessible::Relation relation) {
+        QList<QObject *> objects;
+        for (const auto &[other, kind] : iface->relations(relation))
+            objects << other->object();
+        return objects;
+    };
+    QCOMPARE(related(box, QAccessible::Label), QList<QObject *>{f.label("lblInput")});
+    QCOMPARE(related(unit, QAccessible::Labelled), QList<QObject *>{f.txtInput()});
+    // The box keeps its own name; the label brings the unit.
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Number to convert"));
+    QCOMPARE(unit->text(QAccessible::Name), QStringLiteral("Feet"));
+}
+
+void AccessibleNamesTest::changesAwayFromTheFocusAreAnnounced()
+{
+    if (!m_active)
+        QSKIP("Qt's accessibility cannot be switched on here (build without Qt's private headers)");
+    WindowFixture f;
+    frmMain *w = f.load();
+    f.lstGroup()->setCurrentRow(rowOf(f.lstGroup(), QStringLiteral("Length Conversions")));
+    f.lstType()->setCurrentRow(rowOf(f.lstType(), QStringLiteral("Feet to Meters")));
+    f.txtInput()->setFocus();
+    g_announcements.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(
+        recordAnnouncement);
+    const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> act;
+        QStringList said;
+    };
+    const std::vector<Step> steps{
+        {"Calculate", [&] { f.calculate(QStringLiteral("10")); }, {"3.048 Meters"}},
+        {"Calculate again",
+         [&] { f.action(QStringLiteral("mnuFileItem0"))->trigger(); },
+         {"3.048 Meters"}},
+        {"Clear",
+         [&] { f.action(QStringLiteral("mnuFileItem1"))->trigger(); },
+         {"Input and result cleared"}},
+        {"Clear with nothing to clear",
+         [&] { f.action(QStringLiteral("mnuFileItem1"))->trigger(); },
+         {}},
+        {"Paste",
+         [&] {
+             f.desktop.clipboard.content = QStringLiteral("12.5");
+             f.action(QStringLiteral("mnuEditItem0"))->trigger();
+         },
+         {"12.5 Feet"}},
+        {"Paste of no number",
+         [&] {
+             f.desktop.clipboard.content = QStringLiteral("abc");
+             f.action(QStringLiteral("mnuEditItem0"))->trigger();
+         },
+         {}},
+    };
+    for (const Step &step : steps) {
+        g_announcements.clear();
+        step.act();
+        QVERIFY2(g_announcements == step.said,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.what),
+                                                         g_announcements.join(" | "))));
+        // Nothing moves the focus away from the box, and nothing new shows in the window.
+        QCOMPARE(QApplication::focusWidget(), f.txtInput());
+    }
+    auto *announcer = w->findChild<QWidget *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QVERIFY(announcer->size().isEmpty());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(AccessibleNamesTest)
