@@ -1,36 +1,112 @@
 #include "ui/pictures.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QString>
+
+#include <utility>
+
+namespace {
+
+// One picture as square PNG renderings of several sides, each read from the resources only when
+// a size first needs it: on a screen at scale 1 the 64 and 96 px renderings are never read.
+// The renderings read so far sit in a plain QIcon, whose engine picks, scales and greys them.
+class PngIconEngine : public QIconEngine
+{
+public:
+    // (side, resource path) pairs, smallest side first.
+    explicit PngIconEngine(QList<std::pair<int, QString>> renderings)
+        : m_renderings(std::move(renderings))
+        , m_read(m_renderings.size(), false)
+    { }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        readFor(size);
+        return m_loaded.pixmap(size, 1.0, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qGuiApp->devicePixelRatio();
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = m_renderings[indexFor(size)].first;
+        return QSize(side, side).boundedTo(size);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto &rendering : m_renderings)
+            sizes.append(QSize(rendering.first, rendering.first));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new PngIconEngine(*this); }
+    QString key() const override { return QStringLiteral("PngIconEngine"); }
+
+private:
+    // The smallest rendering that covers the size, else the largest.
+    qsizetype indexFor(const QSize &size) const
+    {
+        const int needed = qMax(size.width(), size.height());
+        for (qsizetype i = 0; i < m_renderings.size(); ++i) {
+            if (m_renderings[i].first >= needed)
+                return i;
+        }
+        return m_renderings.size() - 1;
+    }
+
+    void readFor(const QSize &size)
+    {
+        const qsizetype i = indexFor(size);
+        if (m_read[i])
+            return;
+        m_read[i] = true;
+        m_loaded.addPixmap(readPng(m_renderings[i].second));
+    }
+
+    QList<std::pair<int, QString>> m_renderings;
+    QList<bool> m_read;
+    QIcon m_loaded;
+};
+
+} // namespace
 
 QPixmap readPng(const QString &path)
 {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
-    // The reader takes "@2x" in a name for a device pixel ratio of 2; a plain size serves better
-    // (see picture()).
+    // The reader takes "@2x" in a name for a device pixel ratio of 2. The renderings serve as
+    // plain sizes instead, so that Qt draws a scale of 1.5 from the 64 px one brought down to
+    // 48 px; matched by ratio, the 32 px one would be blown up.
     image.setDevicePixelRatio(1.0);
     return QPixmap::fromImage(std::move(image));
 }
 
 QIcon picture(const char *name)
 {
-    // All three as plain sizes, at a device pixel ratio of 1: Qt then draws a scale of 1.5 from
-    // the 64 px rendering, brought down to 48 px. Tagged with ratios 1, 2 and 3, they would be
-    // matched to the scale by ratio, and the 32 px one blown up instead.
     const QString base = QStringLiteral(":/icons/") + QLatin1String(name);
-    QIcon icon;
-    for (const char *suffix : {".png", "@2x.png", "@3x.png"})
-        icon.addPixmap(readPng(base + QLatin1String(suffix)));
-    return icon;
+    return QIcon(new PngIconEngine({{32, base + QStringLiteral(".png")},
+                                    {64, base + QStringLiteral("@2x.png")},
+                                    {96, base + QStringLiteral("@3x.png")}}));
 }
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(readPng(QStringLiteral(":/icons/mensura_%1.png").arg(size)));
-    return icon;
+    QList<std::pair<int, QString>> renderings;
+    for (int side : {16, 24, 32, 48, 64, 128})
+        renderings.append({side, QStringLiteral(":/icons/mensura_%1.png").arg(side)});
+    return QIcon(new PngIconEngine(std::move(renderings)));
 }

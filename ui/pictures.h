@@ -9,8 +9,8 @@ class QString;
 // three times their 32 px design size, so that drawing them needs no SVG renderer and a scaled
 // screen still gets a bitmap of its own resolution.
 
-// The 32 px picture `name` ("tb_copy", "arrow_down", ...) from its three renderings; Qt draws
-// each size and scale from the smallest rendering at least that large.
+// The 32 px picture `name` ("tb_copy", "arrow_down", ...) from its three renderings; each size
+// and scale is drawn from the smallest rendering at least that large, read when first needed.
 QIcon picture(const char *name);
 
 // The window icon: the map at the sizes a desktop shows it, 16 to 32 px from its simpler drawing.

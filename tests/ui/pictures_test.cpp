@@ -2,7 +2,9 @@
 
 #include "ui/about_dialog.h"
 #include "ui/app_style.h"
+#include "ui/pictures.h"
 
+#include <QPainter>
 #include <QStyleOption>
 
 #include <cmath>
@@ -43,6 +45,7 @@ class PicturesTest : public QObject
 private Q_SLOTS:
     void toolbarAndArrowAtEveryScale();
     void windowIconsAtTheDesktopsSizes();
+    void paintingDrawsTheDevicesOwnRendering();
     void extensionPicturesReadAsPng_data();
     void extensionPicturesReadAsPng();
     void otherStandardPicturesComeFromTheDesktopStyle();
@@ -67,6 +70,26 @@ void PicturesTest::windowIconsAtTheDesktopsSizes()
     checkSharpAtEveryScale(f.load()->windowIcon(), squares({16, 24, 32, 48, 64, 128}));
     frmAbout about(nullptr);
     checkSharpAtEveryScale(about.windowIcon(), squares({32, 64, 96}));
+}
+
+void PicturesTest::paintingDrawsTheDevicesOwnRendering()
+{
+    const QIcon icon = picture("tb_help");
+    for (qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+        const int side = std::lround(32 * scale);
+        QImage painted(side, side, QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(scale);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            icon.paint(&painter, QRect(0, 0, 32, 32));
+        }
+        QImage expected = icon.pixmap(QSize(32, 32), scale)
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(scale);
+        QCOMPARE(painted, expected);
+    }
 }
 
 void PicturesTest::extensionPicturesReadAsPng_data()
