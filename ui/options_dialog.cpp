@@ -2,13 +2,12 @@
 
 #include "settings/app_settings.h"
 #include "ui/caption_fitting.h"
+#include "ui/frame_box.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,25 +31,41 @@ Control *place(Control *control, const char *name, const QRect &geometry)
     return control;
 }
 
-QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry)
+FrameBox *makeFrame(QWidget *parent, const char *name, const QRect &geometry,
+                    const QString &caption = {})
 {
-    auto *frame = place(new QFrame(parent), name, geometry);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    return frame;
+    return place(new FrameBox(caption, parent), name, geometry);
 }
 
 // A check box lying on a frame's top edge as the frame's title. It sits beside the frame, in
 // the frame's own container and stacked above it, so that the frame does not cut off its upper
-// part; its position still counts from the frame's corner. Its background covers the frame's
-// line behind it, as a caption does.
-QCheckBox *makeFrameTitle(QFrame *frame, const char *name, const QString &caption,
+// part; its position still counts from the frame's corner. The frame's line leaves a gap for
+// it, so it shows the tab page's own background.
+QCheckBox *makeFrameTitle(FrameBox *frame, const char *name, const QString &caption,
                           const QRect &geometry)
 {
     auto *title = place(new QCheckBox(caption, frame->parentWidget()), name,
                         geometry.translated(frame->pos()));
-    title->setAutoFillBackground(true);
     title->raise();
+    frame->setTitleControl(title);
     return title;
+}
+
+// An option group is one stop of the Tab key, its chosen option (the first, while none is
+// chosen); the arrow keys move the choice within the group.
+void keepOneTabStop(const std::vector<QRadioButton *> &group)
+{
+    const auto update = [group] {
+        const bool noneChosen = std::none_of(
+            group.begin(), group.end(), [](QRadioButton *option) { return option->isChecked(); });
+        for (QRadioButton *option : group) {
+            const bool stop = option->isChecked() || (noneChosen && option == group.front());
+            option->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton *option : group)
+        QObject::connect(option, &QRadioButton::toggled, option, update);
+    update();
 }
 
 // Selects the group's button id; a number that names no button leaves none selected.
@@ -169,8 +184,7 @@ void frmOpt::createCalculatorTab()
                           "optUseWinCalc", TwipsRect(105, 390, 1995, 300));
     optUseApp = place(new QRadioButton(QStringLiteral("Use this Application"), tab), "optUseApp",
                       TwipsRect(2415, 390, 1740, 300));
-    fraStyle = place(new QGroupBox(QStringLiteral("Style"), tab), "fraStyle",
-                     TwipsRect(465, 795, 1395, 1410));
+    fraStyle = makeFrame(tab, "fraStyle", TwipsRect(465, 795, 1395, 1410), QStringLiteral("Style"));
     optStyle[0] = place(new QRadioButton(QStringLiteral("Scientific"), fraStyle), "optStyle0",
                         TwipsRect(225, 240, 945, 330));
     optStyle[1] = place(new QRadioButton(QStringLiteral("Standard"), fraStyle), "optStyle1",
@@ -195,6 +209,9 @@ void frmOpt::setKeyboardOrder()
                         cmdBrowse,  txtPathName};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    keepOneTabStop({optTBplace[1], optTBplace[2]});
+    keepOneTabStop({optStyle[0], optStyle[1]});
+    keepOneTabStop({optUseWinCalc, optUseApp});
 }
 
 void frmOpt::connectControls()

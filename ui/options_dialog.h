@@ -11,13 +11,12 @@ struct AppSettings;
 class FileDialog;
 class QButtonGroup;
 class QCheckBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class FrameBox;
 class frmMain;
 
 // The options dialog: the status bar, the toolbar and the calculator choice, one tab each. It
@@ -83,12 +82,12 @@ private:
     QTabWidget *tabOpt = nullptr;
     std::vector<QWidget *> m_sheets;
 
-    QFrame *fraSBopt = nullptr;
+    FrameBox *fraSBopt = nullptr;
     QCheckBox *chkSBvis = nullptr;
     QCheckBox *chkSBdate = nullptr;
     QCheckBox *chkSBtime = nullptr;
 
-    QFrame *fraTbOpt = nullptr;
+    FrameBox *fraTbOpt = nullptr;
     QCheckBox *chkTbVis = nullptr;
     // Members 1 and 2, the toolbar positions; there is no member 0.
     std::array<QRadioButton *, 3> optTBplace{};
@@ -97,7 +96,7 @@ private:
 
     QRadioButton *optUseWinCalc = nullptr;
     QRadioButton *optUseApp = nullptr;
-    QGroupBox *fraStyle = nullptr;
+    FrameBox *fraStyle = nullptr;
     // Members 0 and 1, the same numbers as the calculator styles.
     std::array<QRadioButton *, 2> optStyle{};
     QButtonGroup *m_styleGroup = nullptr;

@@ -2,6 +2,7 @@
 
 #include "calculator/browse.h"
 #include "ui/clock_text.h"
+#include "ui/frame_box.h"
 #include "ui/options_dialog.h"
 #include "ui/panel3d.h"
 #include "ui/twips.h"
@@ -144,6 +145,30 @@ void WhenModalShows(const std::function<void(T *)> &act)
     timer->start();
 }
 
+// The dialog as drawn, in the dialog's coordinates.
+QImage drawn(QWidget *dialog)
+{
+    return dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The rows, within box, that hold a pixel other than background.
+std::pair<int, int> inkRows(const QImage &image, const QRect &box, QRgb background)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
 } // namespace
 
 class OptionsTest : public QObject
@@ -170,6 +195,10 @@ private Q_SLOTS:
     void escapeCancelsAndEnterAccepts();
     void placedOverTheMainWindow();
     void frameTitlesLieOnTheirFramesEdge();
+    void captionsLieOnTheBorderLine_data();
+    void captionsLieOnTheBorderLine();
+    void titleBoxesShowThePageBehindThem();
+    void tabLandsOnTheChosenOptionAndArrowsMoveWithin();
     void everyCaptionShowsWholeAndNothingOverlaps();
     void optionsCommandOpensTheDialogModally();
     void calculatorCommandUsesTheLauncher();
@@ -639,7 +668,7 @@ void OptionsTest::frameTitlesLieOnTheirFramesEdge()
         OptionsFixture f;
         f.open();
         f.userSwitchesTo(t.tab);
-        auto *frame = f.control<QFrame>(t.frame);
+        auto *frame = f.control<FrameBox>(t.frame);
         auto *title = f.control<QCheckBox>(t.title);
         const QPoint frameCorner = frame->mapTo(f.dialog.get(), QPoint(0, 0));
         QCOMPARE(title->mapTo(f.dialog.get(), QPoint(0, 0)),
@@ -652,6 +681,153 @@ void OptionsTest::frameTitlesLieOnTheirFramesEdge()
         QVERIFY(title->isVisible());
         QCOMPARE(title->visibleRegion().boundingRect(), title->rect());
     }
+}
+
+void OptionsTest::captionsLieOnTheBorderLine_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("title"); // the check box lying on the edge; empty: the frame's own
+    QTest::addColumn<QString>("below"); // the first control inside, clear of the line
+    QTest::newRow("Status Bar") << int(StatusBarTab) << "fraSBopt"
+                                << "chkSBvis"
+                                << "chkSBdate";
+    QTest::newRow("Tool Bar") << int(ToolBarTab) << "fraTbOpt"
+                              << "chkTbVis"
+                              << "optTBplace1";
+    QTest::newRow("Style") << int(CalculatorTab) << "fraStyle"
+                           << ""
+                           << "optStyle0";
+}
+
+void OptionsTest::captionsLieOnTheBorderLine()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, frame);
+    QFETCH(QString, title);
+    QFETCH(QString, below);
+    OptionsFixture f;
+    f.open();
+    if (tab != CalculatorTab)
+        f.userSwitchesTo(tab);
+    auto *box = f.control<FrameBox>(qPrintable(frame));
+    const QImage image = drawn(f.dialog.get());
+    const QRect onDialog(box->mapTo(f.dialog.get(), QPoint()), box->size());
+    // The page's colour, in the middle of the frame; the top line, found at the frame's right.
+    const QRgb page = image.pixel(onDialog.center());
+    int line = -1;
+    for (int y = onDialog.top(); y < onDialog.center().y() && line < 0; ++y) {
+        if (image.pixel(onDialog.right() - 4, y) != page)
+            line = y;
+    }
+    QVERIFY(line > onDialog.top());
+    const QRgb lineColour = image.pixel(onDialog.right() - 4, line);
+
+    // The gap in the line: from the first column after the frame's corner where the line stops
+    // to where it goes on.
+    int gapStart = -1;
+    int gapEnd = -1;
+    for (int x = onDialog.left() + 2; x < onDialog.right() - 4; ++x) {
+        const bool onLine = image.pixel(x, line) == lineColour;
+        if (!onLine && gapStart < 0)
+            gapStart = x;
+        if (onLine && gapStart >= 0) {
+            gapEnd = x - 1;
+            break;
+        }
+    }
+    QVERIFY2(gapStart > onDialog.left() + 2 && gapEnd > gapStart + 20,
+             qPrintable(QStringLiteral("gap %1-%2").arg(gapStart).arg(gapEnd)));
+
+    // The caption's text lies in that gap and straddles the line.
+    QRect text;
+    if (title.isEmpty()) {
+        text = QRect(QPoint(gapStart, onDialog.top() - 8), QPoint(gapEnd, line + 8));
+    } else {
+        auto *check = f.control<QCheckBox>(qPrintable(title));
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        const QRect contents = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option,
+                                                              check);
+        const int advance = check->fontMetrics().horizontalAdvance(check->text());
+        text = QRect(check->mapTo(f.dialog.get(), contents.topLeft()),
+                     QSize(advance, contents.height()));
+        QVERIFY2(text.left() > gapStart && text.right() < gapEnd,
+                 qPrintable(QStringLiteral("text %1-%2, gap %3-%4")
+                                .arg(text.left())
+                                .arg(text.right())
+                                .arg(gapStart)
+                                .arg(gapEnd)));
+    }
+    const auto [top, bottom] = inkRows(image, text, page);
+    QVERIFY2(top >= 0 && top < line && bottom > line,
+             qPrintable(QStringLiteral("text %1-%2, line %3").arg(top).arg(bottom).arg(line)));
+
+    // What lies inside is clear of the line.
+    auto *inner = f.control<QWidget>(qPrintable(below));
+    const int innerTop
+        = inkRows(image, QRect(inner->mapTo(f.dialog.get(), QPoint()), inner->size()), page).first;
+    QVERIFY2(innerTop > line + 3,
+             qPrintable(QStringLiteral("%1 at %2, line %3").arg(below).arg(innerTop).arg(line)));
+}
+
+void OptionsTest::titleBoxesShowThePageBehindThem()
+{
+    for (const auto &[tab, name] :
+         {std::pair{StatusBarTab, "chkSBvis"}, std::pair{ToolBarTab, "chkTbVis"}}) {
+        OptionsFixture f;
+        f.open();
+        f.userSwitchesTo(tab);
+        auto *title = f.control<QCheckBox>(name);
+        const QImage image = drawn(f.dialog.get());
+        const QRect onDialog(title->mapTo(f.dialog.get(), QPoint()), title->size());
+        // The page left of the frame, and the title's top row, above its box and its text.
+        const QRgb page = image.pixel(onDialog.left() - 30, onDialog.top());
+        for (int x = onDialog.left(); x <= onDialog.right(); ++x)
+            QCOMPARE(image.pixel(x, onDialog.top()), page);
+    }
+}
+
+void OptionsTest::tabLandsOnTheChosenOptionAndArrowsMoveWithin()
+{
+    OptionsFixture f;
+    f.load();
+    f.settings.intTBPosition = 2;
+    f.open(); // Calculator tab; "Standard" and "Use Windows Calculator" chosen
+    const auto focused = [] {
+        return QApplication::focusWidget()->objectName();
+    };
+    const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+    };
+    f.tabOpt()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("optStyle1"));
+    key(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("optStyle0"));
+    QVERIFY(f.option("optStyle0")->isChecked());
+    QVERIFY(f.cmdApply()->isEnabled());
+    key(Qt::Key_Up); // the group's end: the choice stays
+    QCOMPARE(focused(), QStringLiteral("optStyle0"));
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("optUseWinCalc"));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("optStyle0"));
+    key(Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("optStyle1"));
+    QVERIFY(f.option("optStyle1")->isChecked());
+
+    // The toolbar's place: Tab from the title lands on the chosen place, the bottom.
+    f.userSwitchesTo(ToolBarTab);
+    f.option("chkTbVis")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("optTBplace2"));
+    key(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("optTBplace1"));
+    QVERIFY(f.option("optTBplace1")->isChecked());
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("chkToolTip"));
 }
 
 void OptionsTest::everyCaptionShowsWholeAndNothingOverlaps()
@@ -689,8 +865,7 @@ void OptionsTest::everyCaptionShowsWholeAndNothingOverlaps()
         // No neighbour underneath, but for the frame a title lies on.
         for (QObject *child : control->parentWidget()->children()) {
             auto *other = qobject_cast<QWidget *>(child);
-            if (!other || other == control
-                || (qobject_cast<QFrame *>(other) && !qobject_cast<QLabel *>(other)))
+            if (!other || other == control || qobject_cast<FrameBox *>(other))
                 continue;
             QVERIFY2(!other->geometry().intersects(control->geometry()),
                      qPrintable(name + u'/' + other->objectName()));

@@ -207,14 +207,9 @@ void measureTexts(Meter &meter, QWidget *window)
                 meter.text(name + u' ' + tabs->tabText(i), tabs,
                            tabs->tabRect(i).adjusted(3, 3, -3, -1));
         } else if (auto *box = qobject_cast<QGroupBox *>(control)) {
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.textAlignment = box->alignment();
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            meter.text(name, box,
-                       box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                    QStyle::SC_GroupBoxLabel, box));
+            // The caption lies on the frame's top line, in the band of its first text line.
+            if (!box->title().isEmpty())
+                meter.text(name, box, QRect(0, 0, box->width(), box->fontMetrics().height()));
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
             QStyleOptionButton option;
             option.initFrom(check);
