@@ -80,15 +80,17 @@ int main(int argc, char *argv[])
 
     LocalSocketInstance instance(QStringLiteral("mensura"));
     AppSettings settings;
-    const std::unique_ptr<frmMain> window = StartUp(instance, settings, services);
+    std::unique_ptr<frmMain> window;
+    // A second start's message closes too, and that start ends as after OK.
+    QObject::connect(&sessionEnd, &SessionEnd::ended, &app,
+                     [&window] { EndSession(window.get()); });
+    window = StartUp(instance, settings, services);
     if (!window)
         return 0;
-    QObject::connect(&sessionEnd, &SessionEnd::ended, window.get(),
-                     [&window] { EndSession(*window); });
     // The session manager ends the session by asking the application to quit; a window still
     // open then closes the normal way. Its requests to save (which come at checkpoints too,
     // with the session going on) are no reason to close.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(),
-                     [&window] { EndSession(*window); });
+                     [&window] { EndSession(window.get()); });
     return app.exec();
 }

@@ -30,14 +30,12 @@ std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings
     return window;
 }
 
-void EndSession(frmMain &window)
+void CloseDialogs()
 {
-    if (!window.isVisible())
-        return;
     // Dialogs stand over each other (the options, then its file dialog); the top one goes first.
     // A dialog that refuses its close box is put away as Cancel would.
     while (QWidget *modal = QApplication::activeModalWidget()) {
-        if (modal == &window)
+        if (qobject_cast<frmMain *>(modal))
             break;
         modal->close();
         if (modal == QApplication::activeModalWidget()) {
@@ -47,5 +45,13 @@ void EndSession(frmMain &window)
                 modal->hide();
         }
     }
-    window.close();
+}
+
+void EndSession(frmMain *window)
+{
+    if (window && !window->isVisible())
+        return;
+    CloseDialogs();
+    if (window)
+        window->close();
 }

@@ -14,7 +14,11 @@ struct Services;
 std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings,
                                  Services &services);
 
-// The end of the session: the dialogs that are open close as their close box would close them
-// (Cancel where there is one), then the main window closes as Exit closes it. Once the window
-// has closed, nothing more happens.
-void EndSession(frmMain &window);
+// Closes the dialogs that are open as their close box would close them (Cancel where there is
+// one), the topmost first.
+void CloseDialogs();
+
+// The end of the session: the dialogs close, then the main window closes as Exit closes it.
+// Once the window has closed, nothing more happens; with no window (a second start showing its
+// message), only the dialogs close.
+void EndSession(frmMain *window);

@@ -2,6 +2,7 @@
 // turned into one event, and the dialogs that are open when it comes.
 #include "window_fixture.h"
 
+#include "platform/qt_message_box.h"
 #include "platform/session_end.h"
 #include "ui/startup.h"
 
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void aSignalEndsTheProgramAsExitDoes();
     void signalsBecomeOneEvent();
     void openDialogsCloseFirst();
+    void aSecondStartsMessageCloses();
 };
 
 void SessionEndTest::aSignalEndsTheProgramAsExitDoes_data()
@@ -148,7 +150,7 @@ void SessionEndTest::openDialogsCloseFirst()
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             poll.stop();
             dialogSeen = dialog->objectName();
-            EndSession(*w);
+            EndSession(w);
         }
     });
     poll.start();
@@ -160,8 +162,32 @@ void SessionEndTest::openDialogsCloseFirst()
     QCOMPARE(f.desktop.help.requests.size(), size_t(1));
 
     // Once closed, a further end changes nothing.
-    EndSession(*w);
+    EndSession(w);
     QCOMPARE(f.desktop.store.writes.size(), 11);
+}
+
+void SessionEndTest::aSecondStartsMessageCloses()
+{
+    // No main window: a second start shows its message when the session ends. The message
+    // closes as its OK would, and the start goes on to its end.
+    QTimer poll;
+    poll.setInterval(10);
+    bool seen = false;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (QApplication::activeModalWidget()) {
+            poll.stop();
+            seen = true;
+            EndSession(nullptr);
+        }
+    });
+    poll.start();
+    QtMessageBox box;
+    QCOMPARE(box.show(nullptr, QStringLiteral("Mensura is already running."),
+                      QStringLiteral("Mensura"), MessageBox::Icon::Information,
+                      MessageBox::Buttons::Ok),
+             MessageBox::Button::Ok);
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(SessionEndTest)
