@@ -13,6 +13,18 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// A window of the main window's size, standing where the test puts it.
+bool showOwner(QWidget &owner, QPoint at)
+{
+    owner.setGeometry(QRect(at, QSize(473, 300)));
+    owner.show();
+    return QTest::qWaitForWindowExposed(&owner);
+}
+
+} // namespace
+
 class DialogPlacementTest : public QObject
 {
     Q_OBJECT
@@ -60,7 +72,7 @@ void DialogPlacementTest::helpViewerOpensOverItsOwner_data()
 {
     QTest::addColumn<QPoint>("ownerAt");
     QTest::newRow("near the top left") << QPoint(67, 67);
-    QTest::newRow("near the bottom right") << QPoint(600, 480);
+    QTest::newRow("near the bottom right") << QPoint(640, 500);
 }
 
 void DialogPlacementTest::helpViewerOpensOverItsOwner()
@@ -73,9 +85,7 @@ void DialogPlacementTest::helpViewerOpensOverItsOwner()
     file.close();
 
     QWidget owner;
-    owner.setGeometry(QRect(ownerAt, QSize(473, 300)));
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QVERIFY(showOwner(owner, ownerAt));
     HelpViewer viewer({folder.path()});
     QVERIFY(viewer.showContents(&owner, QStringLiteral("metrika.hlp")));
     QWidget *window = viewer.window();
@@ -98,18 +108,14 @@ void DialogPlacementTest::helpViewerOpensOverItsOwner()
 
 void DialogPlacementTest::fileDialogOpensOverItsOwner_data()
 {
-    QTest::addColumn<QPoint>("ownerAt");
-    QTest::newRow("near the top left") << QPoint(67, 67);
-    QTest::newRow("near the bottom right") << QPoint(700, 500);
+    helpViewerOpensOverItsOwner_data();
 }
 
 void DialogPlacementTest::fileDialogOpensOverItsOwner()
 {
     QFETCH(QPoint, ownerAt);
     QWidget owner;
-    owner.setGeometry(QRect(ownerAt, QSize(473, 300)));
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QVERIFY(showOwner(owner, ownerAt));
 
     QRect frame;
     QTimer poll;
