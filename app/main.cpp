@@ -1,8 +1,8 @@
 // The composition root: the real desktop adapters, handed to the windows.
+#include "platform/dbus_instance.h"
 #include "platform/help_viewer.h"
 #include "platform/ini_settings_store.h"
 #include "platform/ini_system_profile.h"
-#include "platform/local_socket_instance.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_file_dialog.h"
 #include "platform/qt_message_box.h"
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     // waits for the event loop instead of ending the program with nothing saved.
     SessionEnd sessionEnd;
 
-    LocalSocketInstance instance(QStringLiteral("mensura"));
+    DBusInstance instance(QStringLiteral("io.github.mensura.Mensura"));
     AppSettings settings;
     std::unique_ptr<frmMain> window;
     // A second start's message closes too, and that start ends as after OK.

@@ -2,3 +2,7 @@
 
 // Built where Mensura has no X11 support: the window manager activates new windows itself.
 void ActivateWindowOfProcess(qint64) { }
+bool activateWindowByTitle(const QString &)
+{
+    return false;
+}

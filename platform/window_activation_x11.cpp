@@ -1,5 +1,6 @@
 #include "platform/window_activation.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <QTimer>
@@ -23,6 +24,50 @@ xcb_atom_t InternAtom(xcb_connection_t *connection, const char *name)
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
+}
+
+// The window manager's list of managed windows, so only real top-level windows count.
+std::vector<xcb_window_t> ClientList(xcb_connection_t *connection, xcb_window_t root,
+                                     xcb_atom_t clientList)
+{
+    std::vector<xcb_window_t> clients;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, false, root, clientList,
+                                                              XCB_ATOM_WINDOW, 0, 4096);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply && reply->format == 32) {
+        const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+        clients.assign(windows, windows + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return clients;
+}
+
+void RequestActivation(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window,
+                       xcb_atom_t activeWindow)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = activeWindow;
+    // Source 2: the request stands for the user's own command, which a window manager's
+    // focus-stealing prevention lets through.
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.data.data32[2] = XCB_WINDOW_NONE;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+}
+
+xcb_connection_t *X11Connection()
+{
+    if (!qGuiApp)
+        return nullptr;
+    // nullptr on every platform but X11 (offscreen, wayland).
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 // Looks for the window from the event loop and deletes itself when it has asked for the
@@ -56,17 +101,16 @@ private:
             const xcb_window_t root = screens.data->root;
             const xcb_window_t window = FindWindow(root);
             if (window != XCB_WINDOW_NONE) {
-                Activate(root, window);
+                RequestActivation(m_connection, root, window, m_activeWindow);
                 Finish();
                 return;
             }
         }
     }
 
-    // The window manager's list of managed windows, so only real top-level windows count.
     xcb_window_t FindWindow(xcb_window_t root)
     {
-        const std::vector<xcb_window_t> clients = ClientList(root);
+        const std::vector<xcb_window_t> clients = ClientList(m_connection, root, m_clientList);
         std::vector<xcb_get_property_cookie_t> cookies;
         cookies.reserve(clients.size());
         for (const xcb_window_t client : clients)
@@ -85,38 +129,6 @@ private:
             std::free(reply);
         }
         return found;
-    }
-
-    std::vector<xcb_window_t> ClientList(xcb_window_t root)
-    {
-        std::vector<xcb_window_t> clients;
-        const xcb_get_property_cookie_t cookie = xcb_get_property(
-            m_connection, false, root, m_clientList, XCB_ATOM_WINDOW, 0, 4096);
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(m_connection, cookie, nullptr);
-        if (reply && reply->format == 32) {
-            const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
-            clients.assign(windows, windows + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-        return clients;
-    }
-
-    void Activate(xcb_window_t root, xcb_window_t window)
-    {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = m_activeWindow;
-        // Source 2: the request stands for the user's own command, which a window manager's
-        // focus-stealing prevention lets through.
-        event.data.data32[0] = 2;
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        event.data.data32[2] = XCB_WINDOW_NONE;
-        xcb_send_event(m_connection, false, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&event));
-        xcb_flush(m_connection);
     }
 
     void Finish()
@@ -138,11 +150,55 @@ private:
 
 void ActivateWindowOfProcess(qint64 pid)
 {
-    if (pid <= 0 || !qGuiApp)
+    xcb_connection_t *connection = X11Connection();
+    if (pid <= 0 || !connection)
         return;
-    // nullptr on every platform but X11 (offscreen, wayland).
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    new WindowActivator(x11->connection(), pid, qGuiApp);
+    new WindowActivator(connection, pid, qGuiApp);
+}
+
+bool activateWindowByTitle(const QString &title)
+{
+    xcb_connection_t *connection = X11Connection();
+    if (!connection)
+        return false;
+    const xcb_atom_t clientList = InternAtom(connection, "_NET_CLIENT_LIST");
+    const xcb_atom_t name = InternAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
+    const xcb_atom_t wmPid = InternAtom(connection, "_NET_WM_PID");
+    const xcb_atom_t activeWindow = InternAtom(connection, "_NET_ACTIVE_WINDOW");
+    if (clientList == XCB_ATOM_NONE || activeWindow == XCB_ATOM_NONE)
+        return false;
+    const QByteArray wanted = title.toUtf8();
+    const auto ownPid = uint32_t(QCoreApplication::applicationPid());
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (; screens.rem; xcb_screen_next(&screens)) {
+        const xcb_window_t root = screens.data->root;
+        for (const xcb_window_t client : ClientList(connection, root, clientList)) {
+            const xcb_get_property_cookie_t nameCookie = xcb_get_property(
+                connection, false, client, name, utf8, 0, uint32_t(wanted.size() / 4 + 1));
+            const xcb_get_property_cookie_t pidCookie = xcb_get_property(
+                connection, false, client, wmPid, XCB_ATOM_CARDINAL, 0, 1);
+            xcb_get_property_reply_t *nameReply = xcb_get_property_reply(connection, nameCookie,
+                                                                         nullptr);
+            xcb_get_property_reply_t *pidReply = xcb_get_property_reply(connection, pidCookie,
+                                                                        nullptr);
+            const bool titled = nameReply && nameReply->format == 8
+                                && QByteArray::fromRawData(
+                                       static_cast<const char *>(xcb_get_property_value(nameReply)),
+                                       xcb_get_property_value_length(nameReply))
+                                       == wanted;
+            // This process's own windows (the message it has just shown) do not count.
+            const bool own = pidReply && pidReply->format == 32
+                             && xcb_get_property_value_length(pidReply) >= 4
+                             && *static_cast<const uint32_t *>(xcb_get_property_value(pidReply))
+                                    == ownPid;
+            std::free(nameReply);
+            std::free(pidReply);
+            if (titled && !own) {
+                RequestActivation(connection, root, client, activeWindow);
+                return true;
+            }
+        }
+    }
+    return false;
 }

@@ -1,17 +1,11 @@
 #include "window_fixture.h"
 
-#include "platform/local_socket_instance.h"
+#include "platform/single_instance.h"
 #include "ui/panel3d.h"
 #include "ui/startup.h"
 #include "ui/twips.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <cerrno>
-
-#include <signal.h>
 
 class SettingsFlowTest : public QObject
 {
@@ -33,9 +27,8 @@ private Q_SLOTS:
     void layoutComesBackAfterASwitch();
     void moveTB_data();
     void moveTB();
-    void secondStartShowsTheMessageAndActivatesTheFirst();
-    void aLockLeftByADeadInstanceDoesNotBlock();
-    void aLockThatCannotBeMadeDoesNotStopTheStart();
+    void firstStartShowsTheWindowAndAnswersLaterStarts();
+    void secondStartShowsTheMessageThenActivatesTheFirst();
 };
 
 namespace {
@@ -44,6 +37,24 @@ int topOf(const WindowFixture &f, const char *name)
 {
     return f.find<QWidget>(QLatin1String(name))->y();
 }
+
+// The instance check as StartUp sees it; the real one is tested with real processes.
+class FakeInstance final : public SingleInstance
+{
+public:
+    bool tryLock() override { return !running; }
+    bool activateRunning() override
+    {
+        messagesAtActivation.append(messages ? messages->size() : 0);
+        return true;
+    }
+    void setActivationHandler(std::function<void()> h) override { handler = std::move(h); }
+
+    bool running = false;
+    const std::vector<FakeMessageBox::Shown> *messages = nullptr;
+    QList<size_t> messagesAtActivation;
+    std::function<void()> handler;
+};
 
 } // namespace
 
@@ -348,74 +359,43 @@ void SettingsFlowTest::moveTB()
     QCOMPARE(topOf(f, "pnlStatus"), 257);
 }
 
-void SettingsFlowTest::secondStartShowsTheMessageAndActivatesTheFirst()
+void SettingsFlowTest::firstStartShowsTheWindowAndAnswersLaterStarts()
 {
-    QTemporaryDir runtime;
-    FakeDesktop firstDesktop;
-    AppSettings firstSettings;
-    LocalSocketInstance firstInstance(QStringLiteral("mensura"), runtime.path());
-    const std::unique_ptr<frmMain> first = StartUp(firstInstance, firstSettings,
-                                                   firstDesktop.services);
-    QVERIFY(first);
+    FakeDesktop desktop;
+    AppSettings settings;
+    FakeInstance instance;
+    const std::unique_ptr<frmMain> window = StartUp(instance, settings, desktop.services);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(desktop.messageBox.shown.empty());
     QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    first->showMinimized();
+    window->showMinimized();
+    QVERIFY(instance.handler);
+    instance.handler();
+    QVERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    window->close();
+}
 
-    FakeDesktop secondDesktop;
-    AppSettings secondSettings;
-    LocalSocketInstance secondInstance(QStringLiteral("mensura"), runtime.path());
-    QVERIFY(!StartUp(secondInstance, secondSettings, secondDesktop.services));
-    QCOMPARE(secondDesktop.messageBox.shown.size(), size_t(1));
-    QCOMPARE(secondDesktop.messageBox.shown.front().text,
-             QStringLiteral("Mensura is already running."));
-    QCOMPARE(secondDesktop.messageBox.shown.front().title, QStringLiteral("Mensura"));
-    QCOMPARE(secondDesktop.messageBox.shown.front().icon, MessageBox::Icon::Information);
-    QCOMPARE(secondDesktop.messageBox.shown.front().buttons, MessageBox::Buttons::Ok);
+void SettingsFlowTest::secondStartShowsTheMessageThenActivatesTheFirst()
+{
+    FakeDesktop desktop;
+    AppSettings settings;
+    FakeInstance instance;
+    instance.running = true;
+    instance.messages = &desktop.messageBox.shown;
+    QVERIFY(!StartUp(instance, settings, desktop.services));
+    QCOMPARE(desktop.messageBox.shown.size(), size_t(1));
+    QCOMPARE(desktop.messageBox.shown.front().text, QStringLiteral("Mensura is already running."));
+    QCOMPARE(desktop.messageBox.shown.front().title, QStringLiteral("Mensura"));
+    QCOMPARE(desktop.messageBox.shown.front().icon, MessageBox::Icon::Information);
+    QCOMPARE(desktop.messageBox.shown.front().buttons, MessageBox::Buttons::Ok);
+    // The running window is asked for once, after the message was closed.
+    QCOMPARE(instance.messagesAtActivation, QList<size_t>{1});
+    QVERIFY(!instance.handler);
     // The second start touched no settings and no profile.
-    QVERIFY(secondDesktop.store.reads.isEmpty());
-    QVERIFY(secondDesktop.profile.reads.isEmpty());
-    // The first window comes back when the request arrives.
-    QTRY_VERIFY(!first->isMinimized());
-    QVERIFY(first->isVisible());
-    first->close();
-}
-
-void SettingsFlowTest::aLockLeftByADeadInstanceDoesNotBlock()
-{
-    QTemporaryDir runtime;
-    // A process that has ended leaves its lock behind: a child of ours, started, ended and
-    // reaped, so that its process id names no process at all.
-    QProcess dead;
-    dead.start(QStringLiteral("true"));
-    QVERIFY(dead.waitForStarted());
-    const qint64 deadPid = dead.processId();
-    QVERIFY(dead.waitForFinished());
-    QVERIFY(deadPid > 0);
-    QCOMPARE(kill(pid_t(deadPid), 0), -1);
-    QCOMPARE(errno, ESRCH);
-    {
-        LocalSocketInstance probe(QStringLiteral("mensura"), runtime.path());
-        QFile lock(probe.lockPath());
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8()
-                   + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
-    }
-    LocalSocketInstance instance(QStringLiteral("mensura"), runtime.path());
-    QVERIFY(instance.tryLock());
-    // And the one that holds the lock now keeps it.
-    LocalSocketInstance other(QStringLiteral("mensura"), runtime.path());
-    QVERIFY(!other.tryLock());
-}
-
-void SettingsFlowTest::aLockThatCannotBeMadeDoesNotStopTheStart()
-{
-    // The runtime folder lies below a plain file: no lock can be made there at all, and the
-    // program runs without one rather than taking that for a running instance.
-    QTemporaryDir runtime;
-    QFile plain(runtime.filePath(QStringLiteral("plain")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    LocalSocketInstance instance(QStringLiteral("mensura"), plain.fileName() + u'/');
-    QVERIFY(instance.tryLock());
+    QVERIFY(desktop.store.reads.isEmpty());
+    QVERIFY(desktop.profile.reads.isEmpty());
 }
 
 QTEST_MAIN(SettingsFlowTest)

@@ -1,0 +1,127 @@
+#include "platform/dbus_instance.h"
+
+#include "platform/window_activation.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QObject>
+#include <QVariantMap>
+
+namespace {
+
+constexpr char kApplicationInterface[] = "org.freedesktop.Application";
+// RequestName's flag and answers.
+constexpr uint kDoNotQueue = 4;
+constexpr uint kPrimaryOwner = 1;
+constexpr uint kExists = 3;
+constexpr uint kAlreadyOwner = 4;
+// A running instance answers as soon as its event loop runs; one that is still starting may
+// take a moment.
+constexpr int kActivateTimeout = 5000;
+
+QString objectPath(const QString &name)
+{
+    return QLatin1Char('/') + QString(name).replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+} // namespace
+
+// The object a later start calls. Calls arrive on the thread that made it, the UI thread.
+class ApplicationObject final : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    std::function<void()> handler;
+
+public Q_SLOTS:
+    // platformData may carry the launcher's startup token of the later start; the window is
+    // brought to the front by the running instance's own request in any case.
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData)
+    {
+        Q_UNUSED(platformData);
+        if (handler)
+            handler();
+    }
+};
+
+DBusInstance::DBusInstance(const QString &name)
+    : m_name(name)
+    , m_path(objectPath(name))
+    , m_object(std::make_unique<ApplicationObject>())
+{ }
+
+DBusInstance::~DBusInstance()
+{
+    if (m_guard == Guard::Bus) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterObject(m_path);
+    }
+}
+
+void DBusInstance::setActivationHandler(std::function<void()> handler)
+{
+    m_object->handler = std::move(handler);
+}
+
+DBusInstance::Guard DBusInstance::requestName(bool &owner)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return Guard::None;
+    // The object is there before the name, so a later start that sees the name finds it.
+    if (!bus.registerObject(m_path, m_object.get(), QDBusConnection::ExportScriptableSlots))
+        return Guard::None;
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+    request << m_name << kDoNotQueue;
+    const QDBusMessage reply = bus.call(request, QDBus::Block);
+    const QVariantList answer = reply.arguments();
+    const uint code = reply.type() == QDBusMessage::ReplyMessage && answer.size() == 1
+                          ? answer.front().toUInt()
+                          : 0;
+    owner = code == kPrimaryOwner || code == kAlreadyOwner;
+    if (!owner)
+        bus.unregisterObject(m_path);
+    // Any other answer (an error, a bus that refuses us the name) says nothing of another
+    // instance.
+    return owner || code == kExists ? Guard::Bus : Guard::None;
+}
+
+bool DBusInstance::tryLock()
+{
+    bool owner = false;
+    m_guard = requestName(owner);
+    if (m_guard == Guard::Bus)
+        return owner;
+    const QString folder = privateRuntimeFolder();
+    if (folder.isEmpty())
+        return true;
+    m_guard = Guard::LockFile;
+    return m_lock.tryLock(QDir(folder).filePath(QStringLiteral("mensura.lock")))
+           != InstanceLock::State::HeldByOther;
+}
+
+bool DBusInstance::activateRunning()
+{
+    switch (m_guard) {
+    case Guard::Bus: {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            m_name, m_path, QLatin1String(kApplicationInterface), QStringLiteral("Activate"));
+        call << QVariantMap();
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block,
+                                                                      kActivateTimeout);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+    case Guard::LockFile:
+        return activateWindowByTitle(QStringLiteral("Mensura"));
+    case Guard::None:
+        return false;
+    }
+    return false;
+}
+
+#include "dbus_instance.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/instance_lock.h"
+#include "platform/single_instance.h"
+
+#include <QString>
+
+#include <memory>
+
+class ApplicationObject;
+
+// One instance a desktop session, by what the desktop already has. The running instance owns a
+// well-known name on the session bus and answers Activate of org.freedesktop.Application under
+// it; the bus frees the name the moment its owner's connection ends, however the owner ends,
+// and grants it to exactly one of any number of starts at once.
+//
+// Without a session bus, a lock file stands in (instance_lock.h), and a later start asks the
+// window manager itself to bring the running instance's window, titled "Mensura", to the front.
+class DBusInstance final : public SingleInstance
+{
+public:
+    // name: the bus name, whose dots become the slashes of the object's path.
+    explicit DBusInstance(const QString &name);
+    ~DBusInstance() override;
+
+    bool tryLock() override;
+    bool activateRunning() override;
+    void setActivationHandler(std::function<void()> handler) override;
+
+private:
+    enum class Guard { None, Bus, LockFile };
+
+    // Guard::Bus when the bus gave an answer, Guard::None when it could not be asked.
+    Guard requestName(bool &owner);
+
+    QString m_name;
+    QString m_path;
+    Guard m_guard = Guard::None;
+    std::unique_ptr<ApplicationObject> m_object;
+    InstanceLock m_lock;
+};

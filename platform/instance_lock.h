@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The program's lock where there is no session bus to hold its name.
+//
+// The lock file lives in a folder of this user's alone: another user who could make, replace or
+// hold the file there could stop every start of the program, or pass for it.
+
+// $XDG_RUNTIME_DIR when it is such a folder, else mensura-UID in the temporary folder, made on
+// first use. Empty when neither can be trusted.
+QString privateRuntimeFolder();
+
+// True when path is a directory itself (not a symbolic link to one) that this user owns and
+// that nobody else may enter: mode 0700.
+bool isPrivateFolder(const QString &path);
+
+// An advisory lock on a file, held as long as the file stays open. The kernel drops it when the
+// holder ends, however it ends, so no lock of a dead instance is ever left to clear away.
+class InstanceLock
+{
+public:
+    enum class State {
+        Held, // this process holds the lock
+        HeldByOther, // a live process holds it
+        Unavailable, // no lock could be had for any other reason
+    };
+
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock &) = delete;
+    InstanceLock &operator=(const InstanceLock &) = delete;
+
+    State tryLock(const QString &path);
+
+private:
+    int m_fd = -1;
+};
