@@ -1,0 +1,252 @@
+#!/usr/bin/env bash
+# Mensura started again and again as real processes, on a private X display with a window
+# manager, a fresh home and (in "bus" mode) a private session bus; in "nobus" mode the bus
+# address leads nowhere and there is no runtime folder, so the lock in the temporary folder
+# guards alone.
+#
+#   single_instance_test.sh path/to/mensura bus|nobus
+#
+# Checks: a second start shows only its message, and after it the minimised first window is
+# back and active; an instance killed with SIGKILL never blocks the next start (20 rounds);
+# 2, 5 and 10 starts at the same moment leave one window; and (nobus) a lock folder that another
+# user made, or a lock that cannot be had, does not pass for a running instance.
+# Exits 77 (skipped) when a tool it needs is not installed.
+set -euo pipefail
+
+exe=$1
+mode=$2
+say() { printf 'single instance (%s): %s\n' "$mode" "$*" >&2; }
+fail() {
+    say "FAILED: $*"
+    exit 1
+}
+
+for tool in Xvfb openbox xdotool xprop dbus-daemon; do
+    command -v "$tool" >/dev/null || {
+        say "SKIPPED: $tool is not installed"
+        exit 77
+    }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-instance.XXXXXX")
+services=() # Xvfb, openbox, the bus
+programs=() # every Mensura started
+cleanup() {
+    local status=$? pid
+    trap - EXIT
+    for pid in "${programs[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    # The X server clears its lock and socket on SIGTERM.
+    for pid in "${services[@]}"; do
+        kill -TERM "$pid" 2>/dev/null || true
+    done
+    for _ in $(seq 50); do
+        alive=0
+        for pid in "${services[@]}"; do
+            kill -0 "$pid" 2>/dev/null && alive=1
+        done
+        ((alive)) || break
+        sleep 0.1
+    done
+    for pid in "${services[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    if ((status != 0)); then
+        for log in "$work"/*.log; do
+            [[ -s $log ]] && { say "--- $(basename "$log")"; tail -n 20 "$log" >&2; }
+        done
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config TMPDIR=$work/tmp
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS
+
+# An X server on the first free display from 80 on; a display some other program's clients
+# expect would get their windows too.
+for number in $(seq 80 120); do
+    owner=$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) && kill -0 "$owner" 2>/dev/null && continue
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [[ -S /tmp/.X11-unix/X$number ]] || ! kill -0 "$xvfb" 2>/dev/null && break
+        sleep 0.1
+    done
+    # The server that holds the display's lock is this one, not one that started meanwhile.
+    if [[ $(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) == "$xvfb" ]] \
+        && xprop -display ":$number" -root >/dev/null 2>&1; then
+        services+=("$xvfb")
+        export DISPLAY=:$number
+        break
+    fi
+    kill "$xvfb" 2>/dev/null || true
+done
+[[ -n ${DISPLAY:-} ]] || fail "no X server could be started"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+services+=($!)
+# Ready once it has listed the windows it manages (none yet); a window mapped before that may
+# never be managed.
+for _ in $(seq 100); do xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+
+if [[ $mode == bus ]]; then
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+        3>"$work/bus-address" 4>"$work/bus-pid" 2>"$work/dbus.log"
+    services+=("$(head -n 1 "$work/bus-pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+else
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+    unset XDG_RUNTIME_DIR
+fi
+lock_folder=$TMPDIR/mensura-$(id -u)
+
+start() { # sets $last
+    "$exe" >>"$work/mensura.log" 2>&1 &
+    last=$!
+    programs+=("$last")
+}
+
+# "main WINDOW" or "message WINDOW" once the process shows one, "gone" when it has ended, else
+# nothing yet.
+state() {
+    local pid=$1 window type
+    kill -0 "$pid" 2>/dev/null || {
+        echo gone
+        return
+    }
+    for window in $(xdotool search --all --onlyvisible --pid "$pid" --name '^Mensura$' 2>/dev/null); do
+        type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+        case $type in
+        *DIALOG*) echo "message $window" && return ;;
+        *NORMAL*) echo "main $window" && return ;;
+        esac
+    done
+}
+
+await() { # pid: prints its state once it has one
+    local now
+    for _ in $(seq 300); do
+        now=$(state "$1")
+        [[ -n $now ]] && echo "$now" && return
+        sleep 0.1
+    done
+    echo nothing
+}
+
+expect_main() { # pid, what: sets $window
+    local now
+    now=$(await "$1")
+    [[ $now == main* ]] || fail "$2: a main window expected, found: $now"
+    window=${now#main }
+}
+
+# Presses OK on the message of pid and waits for the process to end with status 0.
+dismiss() { # pid, message window
+    xdotool windowactivate --sync "$2" key --clearmodifiers Return 2>/dev/null
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "the second start did not end after its message"
+    wait "$1" || fail "the second start ended with status $?"
+}
+
+kill_holder() {
+    kill -KILL "$holder"
+    wait "$holder" 2>/dev/null || true
+}
+
+# --- A second start: its message, then the first window is back in front --------------------
+start
+holder=$last
+expect_main "$holder" "the first start"
+first_window=$window
+xdotool windowminimize --sync "$first_window"
+start
+second=$last
+now=$(await "$second")
+[[ $now == message* ]] || fail "the second start should show its message, found: $now"
+dismiss "$second" "${now#message }"
+active=
+for _ in $(seq 50); do
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    [[ $active == "$first_window" ]] && ! xprop -id "$first_window" _NET_WM_STATE | grep -q HIDDEN \
+        && break
+    sleep 0.1
+done
+[[ $active == "$first_window" ]] || fail "the running window did not come to the front"
+xprop -id "$first_window" _NET_WM_STATE | grep -q HIDDEN && fail "the running window stayed minimised"
+say "a second start: message, then the running window in front"
+
+# --- An instance killed outright never blocks the next start ---------------------------------
+for round in $(seq 20); do
+    kill_holder
+    start
+    holder=$last
+    expect_main "$holder" "start $round after SIGKILL"
+done
+say "20 of 20 starts after SIGKILL came up"
+
+# --- Starts at the same moment leave one window ----------------------------------------------
+for count in 2 5 10; do
+    kill_holder
+    batch=()
+    for _ in $(seq "$count"); do
+        start
+        batch+=("$last")
+    done
+    mains=()
+    messages=()
+    for pid in "${batch[@]}"; do
+        now=$(await "$pid")
+        case $now in
+        main*) mains+=("$pid") ;;
+        message*) messages+=("$pid ${now#message }") ;;
+        *) fail "$count starts at once: one of them shows $now" ;;
+        esac
+    done
+    ((${#mains[@]} == 1)) || fail "$count starts at once left ${#mains[@]} windows"
+    for entry in "${messages[@]}"; do
+        dismiss ${entry}
+    done
+    holder=${mains[0]}
+    for pid in "${batch[@]}"; do
+        [[ $pid == "$holder" ]] || ! kill -0 "$pid" 2>/dev/null || fail "a second start is still running"
+    done
+    kill -0 "$holder" 2>/dev/null || fail "$count starts at once: the window's process ended"
+    say "$count starts at once: one window, $((count - 1)) messages"
+done
+
+# --- Locks that cannot be had are no running instance ----------------------------------------
+if [[ $mode == nobus ]]; then
+    kill_holder
+    [[ -f $lock_folder/mensura.lock ]] || fail "no lock file in $lock_folder"
+    # The lock file's place taken by something that cannot be locked.
+    rm "$lock_folder/mensura.lock"
+    mkdir "$lock_folder/mensura.lock"
+    start
+    holder=$last
+    expect_main "$holder" "a start whose lock cannot be had"
+    kill_holder
+    rm -rf "$lock_folder"
+    if (($(id -u) == 0)); then
+        # Another user made the folder first, open to all.
+        mkdir -m 755 "$lock_folder"
+        chown 65534:65534 "$lock_folder"
+        start
+        holder=$last
+        expect_main "$holder" "a start with another user's lock folder"
+        [[ -z $(ls -A "$lock_folder") ]] || fail "a lock was made in another user's folder"
+        kill_holder
+        say "a lock folder of another user's, or a lock that cannot be had: the program starts"
+    else
+        say "SKIPPED another user's lock folder: only root can make one"
+    fi
+fi
+say "passed"
