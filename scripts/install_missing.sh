@@ -15,9 +15,11 @@ mensura_build_packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
 )
 # Building and running the tests and benchmarks, beside the above: the window tests compare
-# text against one known font, and the accessibility test takes Qt's private headers.
+# text against one known font, the accessibility test takes Qt's private headers, and the
+# single-instance test starts the program again and again on a private X display and bus.
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
+    xvfb openbox xdotool x11-utils dbus-daemon
 )
 
 # apt-get ARGS... as root, through sudo when needed.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program as a user would and reads the libraries mapped into the running process
 # once it waits for input in its event loop, its window up. The pictures come as PNG, so no SVG
-# renderer may be among them: neither QtSvg nor Qt's SVG icon engine or image format plugin.
+# renderer may be among them: neither QtSvg nor Qt's SVG icon engine or image format plugin. Nor
+# QtNetwork, with the Kerberos and proxy libraries it brings: the single instance needs none.
 #
 #   libraries_at_start_test.sh path/to/mensura
 #
@@ -10,7 +11,7 @@
 set -euo pipefail
 
 exe=$1
-forbidden='libQt6Svg|/iconengines/libqsvgicon|/imageformats/libqsvg'
+forbidden='libQt6Svg|/iconengines/libqsvgicon|/imageformats/libqsvg|libQt6Network'
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-libraries.XXXXXX")
 pids=()
@@ -75,4 +76,4 @@ grep -q 'libQt6Widgets' <<<"$libraries" || fail "no Qt in the maps read: $librar
 if found=$(grep -E "$forbidden" <<<"$libraries"); then
     fail "loaded at start: $found"
 fi
-echo "$(wc -l <<<"$libraries") libraries mapped, none of them an SVG renderer"
+echo "$(wc -l <<<"$libraries") libraries mapped, none of them an SVG renderer or QtNetwork"

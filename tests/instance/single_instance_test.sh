@@ -68,9 +68,9 @@ mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS
 
-# An X server on the first free display from 80 on; a display some other program's clients
+# An X server on the first free display from 80 to 99; a display some other program's clients
 # expect would get their windows too.
-for number in $(seq 80 120); do
+for number in $(seq 80 99); do
     owner=$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) && kill -0 "$owner" 2>/dev/null && continue
     Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
