@@ -4,21 +4,27 @@
 // colour that fills most of its box, the text is the pixel farthest from it in contrast.
 #include "window_fixture.h"
 
+#include "platform/help_viewer.h"
 #include "ui/about_dialog.h"
 #include "ui/options_dialog.h"
 #include "ui/panel3d.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include <cmath>
 
@@ -241,6 +247,8 @@ private Q_SLOTS:
     void everyTextReads();
     void lightPaletteKeepsTheColoursAsDrawn();
     void followsAThemeChange();
+    void helpPagesRead_data();
+    void helpPagesRead();
 
 private:
     void usePalette(const QString &name);
@@ -392,6 +400,49 @@ void PaletteTest::followsAThemeChange()
     usePalette(QStringLiteral("light"));
     QCOMPARE(f.txtInput()->palette().color(QPalette::Text),
              QApplication::palette().color(QPalette::Text));
+}
+
+void PaletteTest::helpPagesRead_data()
+{
+    everyTextReads_data();
+}
+
+void PaletteTest::helpPagesRead()
+{
+    // The manual sets its own heading colours, so it sets its page's colours as well: every
+    // paragraph, heading and table cell of it reads under either palette.
+    QFETCH(QString, palette);
+    usePalette(palette);
+    const QFileInfo manual(QStringLiteral(MENSURA_HELP_FILE));
+    HelpViewer viewer({manual.absolutePath()});
+    QVERIFY(viewer.showContents(nullptr, manual.fileName()));
+    QWidget *window = viewer.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *browser = window->findChild<QTextBrowser *>();
+    QTextDocument *document = browser->document();
+    std::vector<Measured> all;
+    for (int page = 0; page < 6; ++page) {
+        browser->verticalScrollBar()->setValue(page * browser->viewport()->height());
+        Meter meter(window);
+        const QPoint offset(browser->horizontalScrollBar()->value(),
+                            browser->verticalScrollBar()->value());
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QRect box
+                = document->documentLayout()->blockBoundingRect(block).toAlignedRect().translated(
+                    -offset);
+            if (block.text().trimmed().isEmpty() || !browser->viewport()->rect().contains(box))
+                continue;
+            meter.text(block.text().left(30), browser->viewport(), box);
+        }
+        all.insert(all.end(), meter.results.begin(), meter.results.end());
+    }
+    viewer.close();
+    QVERIFY(all.size() > 30);
+    const auto lowest = std::min_element(all.begin(), all.end(),
+                                         [](auto &a, auto &b) { return a.ratio < b.ratio; });
+    qInfo("lowest contrast of the manual under the %s palette: %.2f (%s)", qPrintable(palette),
+          lowest->ratio, qPrintable(lowest->what));
+    QVERIFY2(lowest->ratio >= 4.5, qPrintable(lowest->what));
 }
 
 QTEST_MAIN(PaletteTest)
