@@ -8,7 +8,8 @@
 #
 # --record prints what Orca says at each step without checking the words. Installs what is
 # missing with apt-get (as root, else through sudo). Exits non-zero when the test fails;
-# everything it started is ended on the way out.
+# everything it started is ended on the way out. Orca runs once for a user: the check cannot run
+# while another Orca of the same user does.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,6 +62,7 @@ wait_for 20 "speech-dispatcher" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/spee
     --enable position-speaking \
     >"$work/orca-out.log" 2>"$work/orca.log" &
 track $!
+disown $! # Orca may need a kill to end; the shell need not report it
 wait_for 30 "Orca" grep -q 'ORCA: Starting registry' "$work/orca.log"
 say "Orca started"
 

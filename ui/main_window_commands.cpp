@@ -9,6 +9,7 @@
 #include "ui/announcer.h"
 #include "ui/caption.h"
 #include "ui/input_box.h"
+#include "ui/menu_item_accessible.h"
 
 #include <QAction>
 #include <QLabel>
@@ -84,6 +85,8 @@ void frmMain::SetItemEnabled(QAction *action, bool enabled)
 
 void frmMain::CreateMenus()
 {
+    // Screen readers hear the items with their keys and check marks.
+    MenuItemAccessible::install();
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileItem[0] = AddItem(mnuFile, QStringLiteral("mnuFileItem0"), QStringLiteral("Ca&lculate"),

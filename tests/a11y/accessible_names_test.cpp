@@ -322,9 +322,38 @@ void AccessibleNamesTest::menuItemsAreNamed()
              (QStringList{"Calculate", "Clear", "Paste", "Copy", "-", "Options..."}));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
-    // The precision items say which one is checked.
-    f.openAndClose(f.menu("mnuEdit"));
+    // Each item tells its keys as screen readers read them: access key, path, shortcut.
+    const auto keys = [](QAccessibleInterface *item) {
+        QAccessibleActionInterface *actions = item->actionInterface();
+        return actions->keyBindingsForAction(actions->actionNames().value(0)).value(0);
+    };
+    const auto item = [](QMenu *menu, int index) {
+        return QAccessible::queryAccessibleInterface(menu)->child(index);
+    };
+    const struct
+    {
+        QAccessibleInterface *item;
+        const char *keys;
+    } bindings[] = {
+        {bar->child(0), "<Alt>f;;"},
+        {item(f.menu("mnuFile"), 0), "l;;<Control>l"},
+        {item(f.menu("mnuFile"), 1), "c;;<Control>c"},
+        {item(f.menu("mnuFile"), 6), "x;;<Control>x"},
+        {item(f.menu("mnuEdit"), 1), "o;;<Control>o"},
+        {item(f.menu("mnuEdit"), 2), "p;;"},
+        {item(f.menu("mnuHelp"), 0), "c;;F1"},
+        {item(f.menu("mnuHelp"), 2), "a;;"},
+        {item(f.menu("mnuDecimal"), 0), ""},
+        {item(f.menu("mnuPop"), 0), "l;;"},
+    };
+    for (const auto &binding : bindings)
+        QCOMPARE(keys(binding.item), QLatin1String(binding.keys));
+    QCOMPARE(item(f.menu("mnuFile"), 0)->text(QAccessible::Accelerator), QStringLiteral("Ctrl+L"));
+
+    // The precision items can be checked, before the menu ever opened, and say which one is.
     QAccessibleInterface *decimal = QAccessible::queryAccessibleInterface(f.menu("mnuDecimal"));
+    QVERIFY(decimal->child(0)->state().checkable);
+    f.openAndClose(f.menu("mnuEdit"));
     QVERIFY(decimal->child(2)->state().checkable);
     QVERIFY(decimal->child(2)->state().checked);
     QVERIFY(!decimal->child(0)->state().checked);

@@ -188,17 +188,19 @@ STEPS = [
     ("Alt+F", ["alt+f"], [said("Calculate", "Ctrl+L", "1 of 5")]),
     ("Alt+H A", ["alt+h", "a"], [said("alert", *ABOUT_LINES), said("OK push button")]),
     ("Escape", ["Escape"], [said("Mensura frame")]),
-    ("Alt+E P", ["alt+e", "p"], [said("Two Decimal Places", "1 of 6")]),
+    ("Alt+E Down Right", ["alt+e", "Down", "Right"],
+     [said("Precision", "Two Decimal Places", "1 of 6")]),
     ("Down Down", ["Down", "Down"], [said("Four Decimal Places", "checked", "3 of 6")]),
-    ("Escape Escape", ["Escape", "Escape"], []),
+    ("Escape three times", ["Escape", "Escape", "Escape"], [said("Number to convert")]),
 ]
 
 
 def walk(log, answers, pid, record):
     activate_window(pid)
     faults = []
-    for step, keys, checks in STEPS:
-        mark = log.mark()
+    for number, (step, keys, checks) in enumerate(STEPS):
+        # The window may have been spoken before the walk began to read.
+        mark = 0 if number == 0 else log.mark()
         key(*keys)
         spoken = log.settle(mark)
         answers.check(step)
