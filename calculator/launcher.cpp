@@ -21,7 +21,7 @@ std::optional<CalculatorLayout> layoutOf(qint16 style)
 }
 
 // False when the program could not be started.
-bool Start(AppSettings &settings, SystemProfile &profile, ProcessServices &process)
+bool start(AppSettings &settings, SystemProfile &profile, ProcessServices &process)
 {
     if (settings.blnUseWinCalc) {
         // The system calculator reads its layout from the profile when it starts; the entry
@@ -43,7 +43,7 @@ void StartCalculator(AppSettings &settings, SystemProfile &profile, ProcessServi
                      MessageBox &messageBox, FileDialog &fileDialog, CommonDialog &cdlMain,
                      QWidget *owner)
 {
-    if (Start(settings, profile, process))
+    if (start(settings, profile, process))
         return;
     const MessageBox::Button answer = showMessage(
         messageBox, owner,

@@ -10,7 +10,7 @@
 class ApplicationObject;
 
 // One instance a desktop session, by what the desktop already has. The running instance owns a
-// well-known name on the session bus and answers Activate of org.freedesktop.Application under
+// well-known name on the session bus and answers activate of org.freedesktop.Application under
 // it; the bus frees the name the moment its owner's connection ends, however the owner ends,
 // and grants it to exactly one of any number of starts at once.
 //

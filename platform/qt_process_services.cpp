@@ -73,5 +73,5 @@ QtProcessServices::startSystemCalculator(std::optional<CalculatorLayout> layout)
 
 void QtProcessServices::activateWindow(qint64 task)
 {
-    ActivateWindowOfProcess(task);
+    activateWindowOfProcess(task);
 }

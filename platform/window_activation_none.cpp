@@ -1,7 +1,7 @@
 #include "platform/window_activation.h"
 
 // Built where Mensura has no X11 support: the window manager activates new windows itself.
-void ActivateWindowOfProcess(qint64) { }
+void activateWindowOfProcess(qint64) { }
 bool activateWindowByTitle(const QString &)
 {
     return false;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kPollInterval = 200;
 constexpr int kPolls = 25;
 
-xcb_atom_t InternAtom(xcb_connection_t *connection, const char *name)
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
         connection, false, static_cast<uint16_t>(qstrlen(name)), name);
@@ -27,7 +27,7 @@ xcb_atom_t InternAtom(xcb_connection_t *connection, const char *name)
 }
 
 // The window manager's list of managed windows, so only real top-level windows count.
-std::vector<xcb_window_t> ClientList(xcb_connection_t *connection, xcb_window_t root,
+std::vector<xcb_window_t> clientList(xcb_connection_t *connection, xcb_window_t root,
                                      xcb_atom_t clientList)
 {
     std::vector<xcb_window_t> clients;
@@ -79,38 +79,38 @@ public:
         : QObject(parent)
         , m_connection(connection)
         , m_pid(pid)
-        , m_clientList(InternAtom(connection, "_NET_CLIENT_LIST"))
-        , m_wmPid(InternAtom(connection, "_NET_WM_PID"))
-        , m_activeWindow(InternAtom(connection, "_NET_ACTIVE_WINDOW"))
+        , m_clientList(internAtom(connection, "_NET_CLIENT_LIST"))
+        , m_wmPid(internAtom(connection, "_NET_WM_PID"))
+        , m_activeWindow(internAtom(connection, "_NET_ACTIVE_WINDOW"))
     {
         m_timer.setInterval(kPollInterval);
-        connect(&m_timer, &QTimer::timeout, this, &WindowActivator::Poll);
+        connect(&m_timer, &QTimer::timeout, this, &WindowActivator::poll);
         m_timer.start();
     }
 
 private:
-    void Poll()
+    void poll()
     {
         if (m_clientList == XCB_ATOM_NONE || m_wmPid == XCB_ATOM_NONE
             || m_activeWindow == XCB_ATOM_NONE || ++m_polls > kPolls) {
-            Finish();
+            finish();
             return;
         }
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
         for (; screens.rem; xcb_screen_next(&screens)) {
             const xcb_window_t root = screens.data->root;
-            const xcb_window_t window = FindWindow(root);
+            const xcb_window_t window = findWindow(root);
             if (window != XCB_WINDOW_NONE) {
                 RequestActivation(m_connection, root, window, m_activeWindow);
-                Finish();
+                finish();
                 return;
             }
         }
     }
 
-    xcb_window_t FindWindow(xcb_window_t root)
+    xcb_window_t findWindow(xcb_window_t root)
     {
-        const std::vector<xcb_window_t> clients = ClientList(m_connection, root, m_clientList);
+        const std::vector<xcb_window_t> clients = clientList(m_connection, root, m_clientList);
         std::vector<xcb_get_property_cookie_t> cookies;
         cookies.reserve(clients.size());
         for (const xcb_window_t client : clients)
@@ -131,7 +131,7 @@ private:
         return found;
     }
 
-    void Finish()
+    void finish()
     {
         m_timer.stop();
         deleteLater();
@@ -148,7 +148,7 @@ private:
 
 } // namespace
 
-void ActivateWindowOfProcess(qint64 pid)
+void activateWindowOfProcess(qint64 pid)
 {
     xcb_connection_t *connection = X11Connection();
     if (pid <= 0 || !connection)
@@ -161,11 +161,11 @@ bool activateWindowByTitle(const QString &title)
     xcb_connection_t *connection = X11Connection();
     if (!connection)
         return false;
-    const xcb_atom_t clientList = InternAtom(connection, "_NET_CLIENT_LIST");
-    const xcb_atom_t name = InternAtom(connection, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
-    const xcb_atom_t wmPid = InternAtom(connection, "_NET_WM_PID");
-    const xcb_atom_t activeWindow = InternAtom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t clientList = internAtom(connection, "_NET_CLIENT_LIST");
+    const xcb_atom_t name = internAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+    const xcb_atom_t wmPid = internAtom(connection, "_NET_WM_PID");
+    const xcb_atom_t activeWindow = internAtom(connection, "_NET_ACTIVE_WINDOW");
     if (clientList == XCB_ATOM_NONE || activeWindow == XCB_ATOM_NONE)
         return false;
     const QByteArray wanted = title.toUtf8();
@@ -173,7 +173,7 @@ bool activateWindowByTitle(const QString &title)
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (; screens.rem; xcb_screen_next(&screens)) {
         const xcb_window_t root = screens.data->root;
-        for (const xcb_window_t client : ClientList(connection, root, clientList)) {
+        for (const xcb_window_t client : clientList(connection, root, clientList)) {
             const xcb_get_property_cookie_t nameCookie = xcb_get_property(
                 connection, false, client, name, utf8, 0, uint32_t(wanted.size() / 4 + 1));
             const xcb_get_property_cookie_t pidCookie = xcb_get_property(

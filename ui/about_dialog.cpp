@@ -38,37 +38,37 @@ frmAbout::frmAbout(QWidget *owner)
     setWindowTitle(QStringLiteral("About Mensura"));
     setWindowIcon(picture("info"));
     setModal(true);
-    setFixedSize(Px(6810), Px(2400));
+    setFixedSize(px(6810), px(2400));
 
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(TwipsRect(5505, 1830, 1170, 420));
+    cmdOk->setGeometry(twipsRect(5505, 1830, 1170, 420));
     cmdOk->setDefault(true);
     cmdOk->setAutoDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    AddLabel("Label1", 150, 0, QStringLiteral("About Mensura"), 24, QColor(128, 0, 0));
-    AddLabel("Label2", 150, 510, QStringLiteral("Mensura"), 12, QColor(0, 0, 128));
-    QLabel *label3 = AddLabel("Label3", 150, 810,
+    addLabel("Label1", 150, 0, QStringLiteral("About Mensura"), 24, QColor(128, 0, 0));
+    addLabel("Label2", 150, 510, QStringLiteral("Mensura"), 12, QColor(0, 0, 128));
+    QLabel *label3 = addLabel("Label3", 150, 810,
                               QStringLiteral("A Metric / Standard conversion utility for Windows."),
                               12);
     // A fixed box in which the text wraps.
     label3->setWordWrap(true);
-    label3->setGeometry(TwipsRect(150, 810, 4965, 570));
+    label3->setGeometry(twipsRect(150, 810, 4965, 570));
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AddLabel("Label4", 150, 1500, QStringLiteral("Date:"), 9.75);
-    AddLabel("Label7", 2220, 1500, QStringLiteral("Febuary 25, 1996"), 9.75);
-    AddLabel("Label5", 150, 1800, QStringLiteral("Version:"), 9.75);
-    AddLabel("Label8", 2220, 1800, QStringLiteral("1.8.0"), 9.75);
-    AddLabel("Label6", 150, 2100, QStringLiteral("E-Mail:"), 9.75);
-    AddLabel("Label9", 2220, 2100, QStringLiteral("mensura@example.org"), 9.75);
+    addLabel("Label4", 150, 1500, QStringLiteral("Date:"), 9.75);
+    addLabel("Label7", 2220, 1500, QStringLiteral("Febuary 25, 1996"), 9.75);
+    addLabel("Label5", 150, 1800, QStringLiteral("Version:"), 9.75);
+    addLabel("Label8", 2220, 1800, QStringLiteral("1.8.0"), 9.75);
+    addLabel("Label6", 150, 2100, QStringLiteral("E-Mail:"), 9.75);
+    addLabel("Label9", 2220, 2100, QStringLiteral("mensura@example.org"), 9.75);
 
     cmdOk->setFocus();
     if (owner)
-        PlaceBeside(this, owner->window(), 200, 500);
+        placeBeside(this, owner->window(), 200, 500);
 }
 
-QLabel *frmAbout::AddLabel(const char *name, int left, int top, const QString &text, qreal points,
+QLabel *frmAbout::addLabel(const char *name, int left, int top, const QString &text, qreal points,
                            const QColor &colour)
 {
     auto *label = new QLabel(text, this);
@@ -81,7 +81,7 @@ QLabel *frmAbout::AddLabel(const char *name, int left, int top, const QString &t
         label->setProperty("TextColour", colour);
         ShowInColour(label);
     }
-    label->move(Px(left), Px(top));
+    label->move(px(left), px(top));
     label->adjustSize();
     return label;
 }

@@ -19,7 +19,7 @@ protected:
 
 private:
     void ShowInColour(QLabel *label);
-    QLabel *AddLabel(const char *name, int left, int top, const QString &text, qreal points,
+    QLabel *addLabel(const char *name, int left, int top, const QString &text, qreal points,
                      const QColor &colour = {});
 
     QPushButton *cmdOk = nullptr;

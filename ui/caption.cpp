@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-void SetCaption(QLabel *label, const QString &caption)
+void setLabelCaption(QLabel *label, const QString &caption)
 {
     if (label->text() == caption)
         return;

@@ -5,4 +5,4 @@
 class QLabel;
 
 // Sets a label's caption and sizes the label to it; a screen reader hears the change.
-void SetCaption(QLabel *label, const QString &caption);
+void setLabelCaption(QLabel *label, const QString &caption);

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-QString MediumTime(const QTime &time)
+QString mediumTime(const QTime &time)
 {
     const QLocale locale = QLocale::system();
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
@@ -13,7 +13,7 @@ QString MediumTime(const QTime &time)
         .arg(designator);
 }
 
-QString LongDate(const QDate &date)
+QString longDate(const QDate &date)
 {
     return QLocale::system().toString(date, QLocale::LongFormat);
 }

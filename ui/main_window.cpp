@@ -1,8 +1,6 @@
 #include "ui/main_window.h"
 
 #include "platform/help_engine.h"
-#include "platform/settings_store.h"
-#include "platform/system_profile.h"
 #include "settings/settings_io.h"
 #include "ui/announcer.h"
 #include "ui/input_box.h"
@@ -46,7 +44,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QS
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->move(Px(left), Px(top));
+    label->move(px(left), px(top));
     label->adjustSize();
     return label;
 }
@@ -78,7 +76,7 @@ qint16 toTwips16(int pixels)
 {
     // Positions are stored as 16-bit twips; a window beyond that range is kept at its edge
     // rather than written as a value the next start could not read.
-    return static_cast<qint16>(std::clamp(Twips(pixels), -32768, 32767));
+    return static_cast<qint16>(std::clamp(twips(pixels), -32768, 32767));
 }
 
 } // namespace
@@ -97,21 +95,21 @@ frmMain::frmMain(struct AppSettings &settings, Services &services, QWidget *pare
     smallFont.setPointSizeF(8.25);
     setFont(smallFont);
 
-    CreateControls();
-    CreateToolbar();
-    CreateStatusBar();
-    CreateMenus();
-    CreatePopup();
-    SetTabOrder();
-    ConnectControls();
+    createControls();
+    createToolbar();
+    createStatusBar();
+    createMenus();
+    createPopup();
+    setKeyboardOrder();
+    connectControls();
 
-    ApplyReadableColours();
+    applyReadableColours();
 
     // Fixed border: the window has exactly the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void frmMain::ApplyReadableColours()
+void frmMain::applyReadableColours()
 {
     const QPalette desktop = palette();
     constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive};
@@ -155,17 +153,17 @@ void frmMain::changeEvent(QEvent *event)
 {
     // The desktop's theme changed while the program runs.
     if (event->type() == QEvent::PaletteChange)
-        ApplyReadableColours();
+        applyReadableColours();
     QMainWindow::changeEvent(event);
 }
 
 frmMain::~frmMain() = default;
 
-void frmMain::CreateControls()
+void frmMain::createControls()
 {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    m_client->setFixedSize(px(kClientWidth), px(kClientHeight));
     m_client->setMouseTracking(true);
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
@@ -177,10 +175,10 @@ void frmMain::CreateControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    lstType = makeList(m_client, "lstType", TwipsRect(3000, kToolbarOnTop.lstType, 4005, 1620));
+    lstType = makeList(m_client, "lstType", twipsRect(3000, kToolbarOnTop.lstType, 4005, 1620));
     lstType->setAccessibleName(QStringLiteral("Conversion Type"));
     lstType->setAccessibleDescription(QStringLiteral("Conversion type"));
-    lstGroup = makeList(m_client, "lstGroup", TwipsRect(3000, kToolbarOnTop.lstGroup, 4005, 1035));
+    lstGroup = makeList(m_client, "lstGroup", twipsRect(3000, kToolbarOnTop.lstGroup, 4005, 1035));
     lstGroup->setAccessibleName(QStringLiteral("Conversion Group"));
     lstGroup->setAccessibleDescription(QStringLiteral("Conversion group"));
     lstType->viewport()->installEventFilter(this);
@@ -188,7 +186,7 @@ void frmMain::CreateControls()
 
     txtInput = new InputBox(m_client);
     txtInput->setObjectName(QStringLiteral("txtInput"));
-    txtInput->setGeometry(TwipsRect(45, 1350, 1500, 285));
+    txtInput->setGeometry(twipsRect(45, 1350, 1500, 285));
     txtInput->setLengthLimit(10);
     txtInput->setAttribute(Qt::WA_NoMousePropagation);
     txtInput->setAccessibleName(QStringLiteral("Number to convert"));
@@ -200,7 +198,7 @@ void frmMain::CreateControls()
 
     Image1 = new QLabel(m_client);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(315, 1710, 480, 480));
+    Image1->setGeometry(twipsRect(315, 1710, 480, 480));
     Image1->setPixmap(picture("arrow_down").pixmap(QSize(32, 32)));
     Image1->setAlignment(Qt::AlignCenter);
     m_arrow = Image1->pixmap();
@@ -229,9 +227,9 @@ void frmMain::CreateControls()
         drawn->lower();
 }
 
-void frmMain::CreateToolbar()
+void frmMain::createToolbar()
 {
-    pnlTBar = makePanel(m_client, "pnlTBar", TwipsRect(0, kToolbarOnTop.pnlTBar, kClientWidth, 630),
+    pnlTBar = makePanel(m_client, "pnlTBar", twipsRect(0, kToolbarOnTop.pnlTBar, kClientWidth, 630),
                         Panel3D::Bevel::Raised, {}, Qt::AlignCenter, kLightGrey);
     pnlTBar->setMouseTracking(true);
     pnlTBar->installEventFilter(this);
@@ -255,7 +253,7 @@ void frmMain::CreateToolbar()
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto *button = new QToolButton(pnlTBar);
         button->setObjectName(QStringLiteral("cmdTBar%1").arg(i));
-        button->setGeometry(TwipsRect(buttons[i].left, 15, 600, 600));
+        button->setGeometry(twipsRect(buttons[i].left, 15, 600, 600));
         button->setIcon(picture(buttons[i].picture));
         button->setIconSize(QSize(32, 32));
         // The tag: the tip's only source of text.
@@ -268,7 +266,7 @@ void frmMain::CreateToolbar()
     }
 
     // The tip belongs to the window, stacked above the lists and labels.
-    ToolTip = makePanel(m_client, "ToolTip", TwipsRect(1560, 1935, 420, 240),
+    ToolTip = makePanel(m_client, "ToolTip", twipsRect(1560, 1935, 420, 240),
                         Panel3D::Bevel::Raised, QStringLiteral("Text"),
                         Qt::AlignLeft | Qt::AlignVCenter, kLightYellow);
     QFont tipFont = ToolTip->font();
@@ -278,19 +276,19 @@ void frmMain::CreateToolbar()
     ToolTip->raise();
 }
 
-void frmMain::CreateStatusBar()
+void frmMain::createStatusBar()
 {
-    pnlStatus = makePanel(m_client, "pnlStatus", TwipsRect(0, 3855, 2790, 300),
+    pnlStatus = makePanel(m_client, "pnlStatus", twipsRect(0, 3855, 2790, 300),
                           Panel3D::Bevel::Inset, QStringLiteral(" Mensura"),
                           Qt::AlignLeft | Qt::AlignVCenter, kLightGrey);
-    pnlTime = makePanel(m_client, "pnlTime", TwipsRect(2820, 3855, 1110, 300),
+    pnlTime = makePanel(m_client, "pnlTime", twipsRect(2820, 3855, 1110, 300),
                         Panel3D::Bevel::Inset, QStringLiteral("Time"), Qt::AlignCenter, kLightGrey);
-    pnlDate = makePanel(m_client, "pnlDate", TwipsRect(3960, 3855, 3120, 300),
+    pnlDate = makePanel(m_client, "pnlDate", twipsRect(3960, 3855, 3120, 300),
                         Panel3D::Bevel::Inset, QStringLiteral("Date"), Qt::AlignCenter, kLightGrey);
     ToolTip->raise();
 }
 
-void frmMain::SetTabOrder()
+void frmMain::setKeyboardOrder()
 {
     QWidget *order[] = {txtInput,   lstGroup,   lstType,    cmdTBar[1], cmdTBar[2], cmdTBar[3],
                         cmdTBar[4], cmdTBar[5], cmdTBar[6], cmdTBar[7], cmdTBar[0]};
@@ -298,7 +296,7 @@ void frmMain::SetTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void frmMain::ConnectControls()
+void frmMain::connectControls()
 {
     connect(lstGroup, &QListWidget::itemSelectionChanged, this, &frmMain::lstGroup_Click);
     connect(lstType, &QListWidget::itemSelectionChanged, this, &frmMain::lstType_Click);
@@ -334,42 +332,42 @@ void frmMain::MoveTB(qint16 position)
         tops = &kToolbarAtBottom;
     if (!tops)
         return;
-    lblGroup->move(lblGroup->x(), Px(tops->lblGroup));
-    lstGroup->move(lstGroup->x(), Px(tops->lstGroup));
-    lblType->move(lblType->x(), Px(tops->lblType));
-    lstType->move(lstType->x(), Px(tops->lstType));
-    pnlTBar->move(pnlTBar->x(), Px(tops->pnlTBar));
+    lblGroup->move(lblGroup->x(), px(tops->lblGroup));
+    lstGroup->move(lstGroup->x(), px(tops->lstGroup));
+    lblType->move(lblType->x(), px(tops->lblType));
+    lstType->move(lstType->x(), px(tops->lstType));
+    pnlTBar->move(pnlTBar->x(), px(tops->pnlTBar));
 }
 
 void frmMain::LoadSettings()
 {
-    const ClockTexts texts = ClockNow();
+    const ClockTexts texts = clockNow();
     if (!ReadSettings(m_services.store, m_settings)) {
         // Anything unreadable in the store: start as a first run would, without a word.
-        ShowStatusBar(true);
-        ShowToolbar(true);
-        MoveWindow(1000, 1000);
+        showStatusBar(true);
+        showToolbar(true);
+        moveWindow(1000, 1000);
         m_settings.SetDefaults();
         return;
     }
-    ShowStatusBar(m_settings.blnSBVisible);
-    ShowToolbar(m_settings.blnTBVisible);
+    showStatusBar(m_settings.blnSBVisible);
+    showToolbar(m_settings.blnTBVisible);
     if (m_settings.blnSBVisible)
-        SetClockCaptions(texts);
+        setClockCaptions(texts);
     else
-        ShowTimeAndDate(false);
+        showTimeAndDate(false);
     if (m_settings.blnUseWinCalc)
         RememberCalculatorLayout(m_services.profile, m_settings);
-    MoveWindow(m_settings.intLeft, m_settings.intTop);
+    moveWindow(m_settings.intLeft, m_settings.intTop);
 }
 
-void frmMain::MoveWindow(qint16 left, qint16 top)
+void frmMain::moveWindow(qint16 left, qint16 top)
 {
     // The window's frame is not known before it is first shown, and desktops differ in whether
     // a position given then places the frame or the client area. The client area's position is
     // the one every desktop honours alike, so it is the one kept and restored: the window comes
     // back exactly where it was instead of creeping by its title bar's height on every run.
-    setGeometry(QRect(QPoint(Px(left), Px(top)), geometry().size()));
+    setGeometry(QRect(QPoint(px(left), px(top)), geometry().size()));
     m_placement = Placement{geometry().topLeft(), left, top};
 }
 
@@ -407,7 +405,7 @@ void frmMain::Form_Unload()
     RestoreCalculatorLayout(m_services.profile, m_settings);
 }
 
-void frmMain::Activate()
+void frmMain::activate()
 {
     if (isMinimized())
         showNormal();

@@ -52,15 +52,15 @@ public:
 
     // The presentation rules for the toolbar and the status bar, shared by the start-up and the
     // options dialog's apply.
-    void ShowToolbar(bool visible);
-    void ShowStatusBar(bool visible);
-    void ShowTimeAndDate(bool visible);
-    void SetClockCaptions(const ClockTexts &texts);
+    void showToolbar(bool visible);
+    void showStatusBar(bool visible);
+    void showTimeAndDate(bool visible);
+    void setClockCaptions(const ClockTexts &texts);
     // The time and date texts of this moment.
-    ClockTexts ClockNow() const;
+    ClockTexts clockNow() const;
 
     // Brings the window to the front, for a later start of the program.
-    void Activate();
+    void activate();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -70,25 +70,25 @@ protected:
 
 private:
     // Construction, in the order the window is put together.
-    void CreateControls();
-    void CreateToolbar();
-    void CreateStatusBar();
-    void CreateMenus();
-    void CreatePopup();
-    void SetTabOrder();
-    void ConnectControls();
+    void createControls();
+    void createToolbar();
+    void createStatusBar();
+    void createMenus();
+    void createPopup();
+    void setKeyboardOrder();
+    void connectControls();
     // Text colours that read on the backgrounds the window fixes, under any desktop palette.
-    void ApplyReadableColours();
+    void applyReadableColours();
 
     // Settings.
     void LoadSettings();
     void SaveSettings();
-    void MoveWindow(qint16 left, qint16 top);
+    void moveWindow(qint16 left, qint16 top);
     void Form_Unload();
 
     // Lists (the conversion catalogue).
     void LoadGroupList();
-    void LoadTypeList(int code);
+    void loadTypeList(int code);
     void lstGroup_Click();
     void lstType_Click();
 
@@ -98,18 +98,18 @@ private:
     void Convert(const conversion::Calculation &run);
     void ClearFields();
     void NoTypeWarning();
-    void InputError();
+    void inputError();
     void SelectAllText(QLineEdit *control);
-    bool InputReady() const;
-    bool SomethingToClear() const;
+    bool inputReady() const;
+    bool somethingToClear() const;
 
     // Menus and commands.
     struct Route;
     static const std::array<Route, 6> kPopRoutes;
     static const std::array<Route, 8> kToolbarRoutes;
-    QAction *AddItem(QMenu *menu, const QString &name, const QString &caption,
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
                      const QKeySequence &shortcut = {});
-    void SetItemEnabled(QAction *action, bool enabled);
+    void setItemEnabled(QAction *action, bool enabled);
     void mnuFile_Click();
     void mnuEdit_Click();
     void mnuPop_Click();
@@ -118,21 +118,21 @@ private:
     void mnuDecimalItem_Click(int index);
     void mnuHelpItem_Click(int index);
     void mnuPopItem_Click(int index);
-    void SetPrecisionChecks();
-    bool PasteAllowed() const;
+    void setPrecisionChecks();
+    bool pasteAllowed() const;
     void Paste();
     void Copy();
-    void ShowPopup(const QPoint &globalPos);
+    void showPopup(const QPoint &globalPos);
     void ShowHelpContents();
-    void ShowAbout();
-    void ShowOptions();
+    void showAbout();
+    void showOptions();
     void StartCalculator();
 
     // Toolbar and tips.
     void cmdTBar_Click(int index);
     void cmdTBar_MouseMove(int index, int x, int y);
     void Timer3_Timer();
-    void HideTip();
+    void hideTip();
 
     // Status bar.
     void Timer1_Timer();
@@ -181,7 +181,7 @@ private:
 
     QHash<QAction *, QShortcut *> m_standIns;
     bool m_unloaded = false;
-    // Where MoveWindow put the window, in twips and in the pixels they round to. A window still
+    // Where moveWindow put the window, in twips and in the pixels they round to. A window still
     // at those pixels is saved at the twips it was given, so rounding never moves it between runs.
     struct Placement
     {

@@ -7,16 +7,13 @@
 #include "platform/help_engine.h"
 #include "ui/about_dialog.h"
 #include "ui/announcer.h"
-#include "ui/caption.h"
 #include "ui/input_box.h"
 #include "ui/menu_item_accessible.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QShortcut>
 
 using conversion::kPrecisions;
@@ -53,7 +50,7 @@ const std::array<frmMain::Route, 8> frmMain::kToolbarRoutes{{
     {&frmMain::mnuEditItem_Click, 1}, // Copy
 }};
 
-QAction *frmMain::AddItem(QMenu *menu, const QString &name, const QString &caption,
+QAction *frmMain::addItem(QMenu *menu, const QString &name, const QString &caption,
                           const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
@@ -76,38 +73,38 @@ QAction *frmMain::AddItem(QMenu *menu, const QString &name, const QString &capti
     return action;
 }
 
-void frmMain::SetItemEnabled(QAction *action, bool enabled)
+void frmMain::setItemEnabled(QAction *action, bool enabled)
 {
     action->setEnabled(enabled);
     if (QShortcut *standIn = m_standIns.value(action))
         standIn->setEnabled(!enabled);
 }
 
-void frmMain::CreateMenus()
+void frmMain::createMenus()
 {
     // Screen readers hear the items with their keys and check marks.
     MenuItemAccessible::install();
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileItem[0] = AddItem(mnuFile, QStringLiteral("mnuFileItem0"), QStringLiteral("Ca&lculate"),
+    mnuFileItem[0] = addItem(mnuFile, QStringLiteral("mnuFileItem0"), QStringLiteral("Ca&lculate"),
                              QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuFileItem[1] = AddItem(mnuFile, QStringLiteral("mnuFileItem1"), QStringLiteral("&Clear"),
+    mnuFileItem[1] = addItem(mnuFile, QStringLiteral("mnuFileItem1"), QStringLiteral("&Clear"),
                              QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuFileItem[2] = AddItem(mnuFile, QStringLiteral("mnuFileItem2"),
+    mnuFileItem[2] = addItem(mnuFile, QStringLiteral("mnuFileItem2"),
                              QStringLiteral("&Windows Calculator"),
                              QKeySequence(Qt::CTRL | Qt::Key_W));
     mnuFileItem[3] = mnuFile->addSeparator();
-    mnuFileItem[4] = AddItem(mnuFile, QStringLiteral("mnuFileItem4"), QStringLiteral("O&ptions..."),
+    mnuFileItem[4] = addItem(mnuFile, QStringLiteral("mnuFileItem4"), QStringLiteral("O&ptions..."),
                              QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFileItem[5] = mnuFile->addSeparator();
-    mnuFileItem[6] = AddItem(mnuFile, QStringLiteral("mnuFileItem6"), QStringLiteral("E&xit"),
+    mnuFileItem[6] = addItem(mnuFile, QStringLiteral("mnuFileItem6"), QStringLiteral("E&xit"),
                              QKeySequence(Qt::CTRL | Qt::Key_X));
 
     mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditItem[0] = AddItem(mnuEdit, QStringLiteral("mnuEditItem0"), QStringLiteral("&Paste"),
+    mnuEditItem[0] = addItem(mnuEdit, QStringLiteral("mnuEditItem0"), QStringLiteral("&Paste"),
                              QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuEditItem[1] = AddItem(mnuEdit, QStringLiteral("mnuEditItem1"), QStringLiteral("C&opy"),
+    mnuEditItem[1] = addItem(mnuEdit, QStringLiteral("mnuEditItem1"), QStringLiteral("C&opy"),
                              QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuDecimal = mnuEdit->addMenu(QStringLiteral("&Precision"));
     mnuDecimal->setObjectName(QStringLiteral("mnuDecimal"));
@@ -123,10 +120,10 @@ void frmMain::CreateMenus()
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpItem[0] = AddItem(mnuHelp, QStringLiteral("mnuHelpItem0"),
+    mnuHelpItem[0] = addItem(mnuHelp, QStringLiteral("mnuHelpItem0"),
                              QStringLiteral("&Contents..."), QKeySequence(Qt::Key_F1));
     mnuHelpItem[1] = mnuHelp->addSeparator();
-    mnuHelpItem[2] = AddItem(mnuHelp, QStringLiteral("mnuHelpItem2"), QStringLiteral("&About..."));
+    mnuHelpItem[2] = addItem(mnuHelp, QStringLiteral("mnuHelpItem2"), QStringLiteral("&About..."));
 
     connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
     connect(mnuEdit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
@@ -149,7 +146,7 @@ void frmMain::CreateMenus()
     }
 }
 
-void frmMain::CreatePopup()
+void frmMain::createPopup()
 {
     mnuPop = new QMenu(QStringLiteral("Popup Menu"), this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
@@ -167,26 +164,26 @@ void frmMain::CreatePopup()
 
 void frmMain::mnuFile_Click()
 {
-    SetItemEnabled(mnuFileItem[0], InputReady());
-    SetItemEnabled(mnuFileItem[1], SomethingToClear());
+    setItemEnabled(mnuFileItem[0], inputReady());
+    setItemEnabled(mnuFileItem[1], somethingToClear());
 }
 
 void frmMain::mnuEdit_Click()
 {
-    SetItemEnabled(mnuEditItem[0], PasteAllowed());
-    SetItemEnabled(mnuEditItem[1], !lblOutput->text().isEmpty());
-    SetPrecisionChecks();
+    setItemEnabled(mnuEditItem[0], pasteAllowed());
+    setItemEnabled(mnuEditItem[1], !lblOutput->text().isEmpty());
+    setPrecisionChecks();
 }
 
 void frmMain::mnuPop_Click()
 {
-    mnuPopItem[2]->setEnabled(PasteAllowed());
+    mnuPopItem[2]->setEnabled(pasteAllowed());
     mnuPopItem[3]->setEnabled(!lblOutput->text().isEmpty());
-    mnuPopItem[0]->setEnabled(InputReady());
-    mnuPopItem[1]->setEnabled(SomethingToClear());
+    mnuPopItem[0]->setEnabled(inputReady());
+    mnuPopItem[1]->setEnabled(somethingToClear());
 }
 
-void frmMain::SetPrecisionChecks()
+void frmMain::setPrecisionChecks()
 {
     for (QAction *item : mnuDecimalItem)
         item->setChecked(false);
@@ -211,7 +208,7 @@ void frmMain::mnuFileItem_Click(int index)
         StartCalculator();
         break;
     case 4:
-        ShowOptions();
+        showOptions();
         break;
     case 6:
         close();
@@ -248,7 +245,7 @@ void frmMain::mnuHelpItem_Click(int index)
         ShowHelpContents();
         break;
     case 2:
-        ShowAbout();
+        showAbout();
         break;
     default:
         break;
@@ -266,12 +263,12 @@ void frmMain::mnuPopItem_Click(int index)
 void frmMain::cmdTBar_Click(int index)
 {
     // The tip goes first: timer, capture, tip.
-    HideTip();
+    hideTip();
     const Route &route = kToolbarRoutes[size_t(index)];
     (this->*route.handler)(route.index);
 }
 
-bool frmMain::PasteAllowed() const
+bool frmMain::pasteAllowed() const
 {
     return txtInput->isEnabled()
            && conversion::IsNumeric(m_services.clipboard.text().toStdString());
@@ -296,7 +293,7 @@ void frmMain::Copy()
         m_services.clipboard.setText(lblOutput->text());
 }
 
-void frmMain::ShowPopup(const QPoint &globalPos)
+void frmMain::showPopup(const QPoint &globalPos)
 {
     mnuPop->popup(globalPos);
 }
@@ -306,7 +303,7 @@ void frmMain::ShowHelpContents()
     m_services.help.showContents(this, QStringLiteral("metrika.hlp"));
 }
 
-void frmMain::ShowAbout()
+void frmMain::showAbout()
 {
     frmAbout about(this);
     about.exec();

@@ -7,11 +7,9 @@
 #include "ui/caption.h"
 #include "ui/input_box.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 
 namespace {
 
@@ -43,7 +41,7 @@ void frmMain::LoadGroupList()
         appendText(lstGroup, group.stringNumber);
 }
 
-void frmMain::LoadTypeList(int code)
+void frmMain::loadTypeList(int code)
 {
     for (const conversion::Group &group : conversion::Groups()) {
         if (group.code != code)
@@ -62,34 +60,34 @@ void frmMain::lstGroup_Click()
         lstType->clear();
     }
     ClearFields();
-    SetCaption(lblInput, QString());
-    SetCaption(lblResult, QString());
+    setLabelCaption(lblInput, QString());
+    setLabelCaption(lblResult, QString());
     if (const std::optional<int> code = conversion::GroupCodeAt(selectedIndex(lstGroup))) {
-        LoadTypeList(*code);
+        loadTypeList(*code);
         intGroup = qint16(*code);
     }
 }
 
 void frmMain::lstType_Click()
 {
-    SetCaption(lblInput, QString());
-    SetCaption(lblResult, QString());
+    setLabelCaption(lblInput, QString());
+    setLabelCaption(lblResult, QString());
     txtInput->setEnabled(true);
     txtInput->clear();
-    SetCaption(lblOutput, QString());
+    setLabelCaption(lblOutput, QString());
     if (const conversion::ConversionType *type = conversion::FindType(intGroup,
                                                                       selectedIndex(lstType))) {
-        SetCaption(lblInput, fromView(type->sourceUnit));
-        SetCaption(lblResult, fromView(type->targetUnit));
+        setLabelCaption(lblInput, fromView(type->sourceUnit));
+        setLabelCaption(lblResult, fromView(type->targetUnit));
     }
 }
 
-bool frmMain::InputReady() const
+bool frmMain::inputReady() const
 {
     return conversion::IsNumeric(txtInput->text().toStdString());
 }
 
-bool frmMain::SomethingToClear() const
+bool frmMain::somethingToClear() const
 {
     return !txtInput->text().isEmpty() || !lblOutput->text().isEmpty();
 }
@@ -108,7 +106,7 @@ void frmMain::Calculate()
     case conversion::Calculation::Outcome::NoInput:
         break;
     case conversion::Calculation::Outcome::InputError:
-        InputError();
+        inputError();
         break;
     case conversion::Calculation::Outcome::Shown:
         Convert(run);
@@ -123,10 +121,10 @@ void frmMain::Convert(const conversion::Calculation &run)
     if (run.typeMissing)
         NoTypeWarning();
     dblResult = run.result;
-    SetCaption(lblOutput, QString::fromStdString(*run.text));
+    setLabelCaption(lblOutput, QString::fromStdString(*run.text));
 }
 
-void frmMain::InputError()
+void frmMain::inputError()
 {
     showMessage(m_services.messageBox, this,
                 QStringLiteral("You have entered invalid data in the input box."
@@ -137,7 +135,7 @@ void frmMain::InputError()
 
 void frmMain::Clear()
 {
-    if (!SomethingToClear())
+    if (!somethingToClear())
         return;
     ClearFields();
     m_announcer->announce(QStringLiteral("Input and result cleared"));
@@ -146,7 +144,7 @@ void frmMain::Clear()
 void frmMain::ClearFields()
 {
     txtInput->clear();
-    SetCaption(lblOutput, QString());
+    setLabelCaption(lblOutput, QString());
     if (txtInput->isEnabled())
         txtInput->setFocus();
 }

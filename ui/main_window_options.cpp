@@ -4,7 +4,7 @@
 #include "calculator/launcher.h"
 #include "ui/options_dialog.h"
 
-void frmMain::ShowOptions()
+void frmMain::showOptions()
 {
     frmOpt dialog(m_settings, m_services.fileDialog, *this);
     dialog.exec();

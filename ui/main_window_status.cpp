@@ -5,31 +5,29 @@
 #include "settings/app_settings.h"
 #include "ui/panel3d.h"
 
-#include <QTimer>
-
-ClockTexts frmMain::ClockNow() const
+ClockTexts frmMain::clockNow() const
 {
     const QDateTime now = m_services.clock.now();
-    return {MediumTime(now.time()), LongDate(now.date())};
+    return {mediumTime(now.time()), longDate(now.date())};
 }
 
-void frmMain::ShowToolbar(bool visible)
+void frmMain::showToolbar(bool visible)
 {
     pnlTBar->setVisible(visible);
 }
 
-void frmMain::ShowStatusBar(bool visible)
+void frmMain::showStatusBar(bool visible)
 {
     pnlStatus->setVisible(visible);
 }
 
-void frmMain::ShowTimeAndDate(bool visible)
+void frmMain::showTimeAndDate(bool visible)
 {
     pnlTime->setVisible(visible);
     pnlDate->setVisible(visible);
 }
 
-void frmMain::SetClockCaptions(const ClockTexts &texts)
+void frmMain::setClockCaptions(const ClockTexts &texts)
 {
     pnlTime->setCaption(m_settings.blnSBTime ? texts.time : QString());
     pnlDate->setCaption(m_settings.blnSBDate ? texts.date : QString());
@@ -42,7 +40,7 @@ void frmMain::Timer1_Timer()
     const QDateTime time = m_services.clock.now();
     const QDate date = m_services.clock.now().date();
     if (m_settings.blnSBTime)
-        pnlTime->setCaption(MediumTime(time.time()));
+        pnlTime->setCaption(mediumTime(time.time()));
     if (m_settings.blnSBDate)
-        pnlDate->setCaption(LongDate(date));
+        pnlDate->setCaption(longDate(date));
 }

@@ -34,10 +34,10 @@ void frmMain::cmdTBar_MouseMove(int index, int x, int y)
     if (!m_settings.blnToolTips)
         return;
     QToolButton *button = cmdTBar[size_t(index)];
-    const int width = Twips(button->width());
-    const int height = Twips(button->height());
+    const int width = twips(button->width());
+    const int height = twips(button->height());
     if (x > width || x < 0 || y > height || y < 0) {
-        HideTip();
+        hideTip();
         return;
     }
     if (ToolTip->isVisible())
@@ -47,11 +47,11 @@ void frmMain::cmdTBar_MouseMove(int index, int x, int y)
     if (!Timer3->isActive())
         Timer3->start();
     m_services.capture.SetCapture(button);
-    const int left = Twips(button->x()) + kTipRight;
-    const int top = Twips(button->y())
+    const int left = twips(button->x()) + kTipRight;
+    const int top = twips(button->y())
                     + (m_settings.intTBPosition == 1 ? kTipDownUnderTopBar
                                                      : kTipDownAboveBottomBar);
-    ToolTip->move(Px(left), Px(top));
+    ToolTip->move(px(left), px(top));
     ToolTip->setCaption(button->property("Tag").toString());
     ToolTip->resize(ToolTip->captionWidth() + kTipPadding, ToolTip->height());
 }
@@ -63,7 +63,7 @@ void frmMain::Timer3_Timer()
     Timer3->stop();
 }
 
-void frmMain::HideTip()
+void frmMain::hideTip()
 {
     Timer3->stop();
     m_services.capture.ReleaseCapture();
@@ -76,7 +76,7 @@ bool frmMain::event(QEvent *event)
     // way to see the mouse leave it; the dialog could then not be clicked.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
         if (Timer3->isActive() || ToolTip->isVisible())
-            HideTip();
+            hideTip();
     }
     return QMainWindow::event(event);
 }
@@ -89,7 +89,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         const QPoint pos = mouse->position().toPoint();
         for (size_t i = 0; i < cmdTBar.size(); ++i) {
             if (watched == cmdTBar[i]) {
-                cmdTBar_MouseMove(int(i), Twips(pos.x()), Twips(pos.y()));
+                cmdTBar_MouseMove(int(i), twips(pos.x()), twips(pos.y()));
                 return false;
             }
         }
@@ -106,7 +106,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
                              && !static_cast<QWidget *>(watched)->childAt(
                                  mouse->position().toPoint());
         if (surface && mouse->button() == Qt::RightButton) {
-            ShowPopup(mouse->globalPosition().toPoint());
+            showPopup(mouse->globalPosition().toPoint());
             return true;
         }
         return false;

@@ -95,7 +95,7 @@ frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
     setObjectName(QStringLiteral("frmOpt"));
     setWindowTitle(QStringLiteral("Mensura Options"));
     setModal(true);
-    setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    setFixedSize(px(kClientWidth), px(kClientHeight));
     createButtons();
     createStatusBarTab();
     createToolBarTab();
@@ -114,14 +114,14 @@ frmOpt::~frmOpt() = default;
 void frmOpt::createButtons()
 {
     cmdOK = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK",
-                  TwipsRect(15, 2460, 1200, 450));
+                  twipsRect(15, 2460, 1200, 450));
     cmdOK->setDefault(true);
     cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel",
-                      TwipsRect(1605, 2460, 1200, 450));
+                      twipsRect(1605, 2460, 1200, 450));
     cmdApply = place(new QPushButton(QStringLiteral("Apply"), this), "cmdApply",
-                     TwipsRect(3165, 2460, 1200, 450));
+                     twipsRect(3165, 2460, 1200, 450));
 
-    tabOpt = place(new QTabWidget(this), "tabOpt", TwipsRect(15, 15, 4350, 2400));
+    tabOpt = place(new QTabWidget(this), "tabOpt", twipsRect(15, 15, 4350, 2400));
     tabOpt->setUsesScrollButtons(false);
     tabOpt->setElideMode(Qt::ElideNone);
 }
@@ -151,27 +151,27 @@ void frmOpt::showSheet(int index)
 void frmOpt::createStatusBarTab()
 {
     QWidget *tab = addTab(QStringLiteral("Status Bar"));
-    fraSBopt = makeFrame(tab, "fraSBopt", TwipsRect(1230, 435, 1950, 1770));
+    fraSBopt = makeFrame(tab, "fraSBopt", twipsRect(1230, 435, 1950, 1770));
     chkSBvis = makeFrameTitle(fraSBopt, "chkSBvis", QStringLiteral("Status Bar Visible"),
-                              TwipsRect(225, -60, 1500, 300));
+                              twipsRect(225, -60, 1500, 300));
     chkSBdate = place(new QCheckBox(QStringLiteral("Show Date"), fraSBopt), "chkSBdate",
-                      TwipsRect(225, 510, 1200, 300));
+                      twipsRect(225, 510, 1200, 300));
     chkSBtime = place(new QCheckBox(QStringLiteral("Show Time"), fraSBopt), "chkSBtime",
-                      TwipsRect(225, 1110, 1200, 300));
+                      twipsRect(225, 1110, 1200, 300));
 }
 
 void frmOpt::createToolBarTab()
 {
     QWidget *tab = addTab(QStringLiteral("Tool Bar"));
-    fraTbOpt = makeFrame(tab, "fraTbOpt", TwipsRect(1230, 435, 1950, 1755));
+    fraTbOpt = makeFrame(tab, "fraTbOpt", twipsRect(1230, 435, 1950, 1755));
     chkTbVis = makeFrameTitle(fraTbOpt, "chkTbVis", QStringLiteral("Toolbar Visible"),
-                              TwipsRect(225, -60, 1395, 300));
+                              twipsRect(225, -60, 1395, 300));
     optTBplace[1] = place(new QRadioButton(QStringLiteral("Toolbar on top"), fraTbOpt),
-                          "optTBplace1", TwipsRect(225, 345, 1365, 300));
+                          "optTBplace1", twipsRect(225, 345, 1365, 300));
     optTBplace[2] = place(new QRadioButton(QStringLiteral("Toolbar on bottom"), fraTbOpt),
-                          "optTBplace2", TwipsRect(225, 780, 1635, 300));
+                          "optTBplace2", twipsRect(225, 780, 1635, 300));
     chkToolTip = place(new QCheckBox(QStringLiteral("Show Tooltips"), fraTbOpt), "chkToolTip",
-                       TwipsRect(225, 1245, 1365, 270));
+                       twipsRect(225, 1245, 1365, 270));
     m_tbPlaceGroup = new QButtonGroup(this);
     m_tbPlaceGroup->addButton(optTBplace[1], 1);
     m_tbPlaceGroup->addButton(optTBplace[2], 2);
@@ -181,24 +181,24 @@ void frmOpt::createCalculatorTab()
 {
     QWidget *tab = addTab(QStringLiteral("Calculator"));
     optUseWinCalc = place(new QRadioButton(QStringLiteral("Use Windows Calculator"), tab),
-                          "optUseWinCalc", TwipsRect(105, 390, 1995, 300));
+                          "optUseWinCalc", twipsRect(105, 390, 1995, 300));
     optUseApp = place(new QRadioButton(QStringLiteral("Use this Application"), tab), "optUseApp",
-                      TwipsRect(2415, 390, 1740, 300));
-    fraStyle = makeFrame(tab, "fraStyle", TwipsRect(465, 795, 1395, 1410), QStringLiteral("Style"));
+                      twipsRect(2415, 390, 1740, 300));
+    fraStyle = makeFrame(tab, "fraStyle", twipsRect(465, 795, 1395, 1410), QStringLiteral("Style"));
     optStyle[0] = place(new QRadioButton(QStringLiteral("Scientific"), fraStyle), "optStyle0",
-                        TwipsRect(225, 240, 945, 330));
+                        twipsRect(225, 240, 945, 330));
     optStyle[1] = place(new QRadioButton(QStringLiteral("Standard"), fraStyle), "optStyle1",
-                        TwipsRect(210, 870, 900, 300));
+                        twipsRect(210, 870, 900, 300));
     m_styleGroup = new QButtonGroup(this);
     m_styleGroup->addButton(optStyle[0], 0);
     m_styleGroup->addButton(optStyle[1], 1);
     lblPathName = place(new QLabel(QStringLiteral("Path"), tab), "lblPathName",
-                        TwipsRect(2355, 810, 330, 195));
-    txtPathName = place(new QLineEdit(tab), "txtPathName", TwipsRect(2370, 1005, 1725, 300));
+                        twipsRect(2355, 810, 330, 195));
+    txtPathName = place(new QLineEdit(tab), "txtPathName", twipsRect(2370, 1005, 1725, 300));
     txtPathName->setAccessibleName(QStringLiteral("Path"));
     lblPathName->setBuddy(txtPathName);
     cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), tab), "cmdBrowse",
-                      TwipsRect(3060, 1620, 1035, 375));
+                      twipsRect(3060, 1620, 1035, 375));
 }
 
 void frmOpt::setKeyboardOrder()
@@ -249,7 +249,7 @@ void frmOpt::connectControls()
 
 void frmOpt::Form_Load()
 {
-    PlaceBeside(this, &m_owner, 1200, 500);
+    placeBeside(this, &m_owner, 1200, 500);
     FillOptions();
     cmdApply->setEnabled(false);
     tabOpt->setCurrentIndex(2);
@@ -287,19 +287,19 @@ void frmOpt::FillOptions()
 
 void frmOpt::ApplyOptions()
 {
-    const ClockTexts texts = m_owner.ClockNow();
+    const ClockTexts texts = m_owner.clockNow();
     m_settings.blnTBVisible = chkTbVis->isChecked();
     m_settings.blnToolTips = chkToolTip->isChecked();
     m_settings.intTBPosition = optTBplace[1]->isChecked() ? 1 : 2;
     m_settings.blnSBVisible = chkSBvis->isChecked();
     m_settings.blnSBDate = chkSBdate->isChecked();
     m_settings.blnSBTime = chkSBtime->isChecked();
-    m_owner.ShowToolbar(m_settings.blnTBVisible);
+    m_owner.showToolbar(m_settings.blnTBVisible);
     m_owner.MoveTB(m_settings.intTBPosition);
-    m_owner.ShowStatusBar(m_settings.blnSBVisible);
-    m_owner.ShowTimeAndDate(m_settings.blnSBVisible);
+    m_owner.showStatusBar(m_settings.blnSBVisible);
+    m_owner.showTimeAndDate(m_settings.blnSBVisible);
     // Set whether or not the status bar shows, so that it is right when it is shown again.
-    m_owner.SetClockCaptions(texts);
+    m_owner.setClockCaptions(texts);
     cmdApply->setEnabled(false);
     m_settings.blnUseWinCalc = blnOptWinCalc;
     m_settings.intCalcStyle = intOptStyle;

@@ -24,7 +24,7 @@ std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings
     auto window = std::make_unique<frmMain>(settings, services);
     instance.setActivationHandler([target = QPointer<frmMain>(window.get())] {
         if (target)
-            target->Activate();
+            target->activate();
     });
     window->Form_Load();
     return window;

@@ -10,29 +10,29 @@
 // Qt's own high-DPI scaling takes it from there.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips)
+constexpr int px(int twips)
 {
     // Rounds to nearest, halves away from zero.
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-constexpr int Twips(int pixels)
+constexpr int twips(int pixels)
 {
     return pixels * kTwipsPerPixel;
 }
 
-inline QRect TwipsRect(int left, int top, int width, int height)
+inline QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
+    return QRect(px(left), px(top), px(width), px(height));
 }
 
 // Puts a dialog's outer corner right and down of its owner's outer corner, in twips, before the
 // dialog is first shown. Its own frame is not known yet, and a position given then places the
 // client area on some desktops and the frame on others; the owner's frame stands in for the
 // dialog's, so the frames end up where they belong on every desktop.
-inline void PlaceBeside(QWidget *dialog, const QWidget *owner, int right, int down)
+inline void placeBeside(QWidget *dialog, const QWidget *owner, int right, int down)
 {
-    const QPoint client = owner->geometry().topLeft() + QPoint(Px(right), Px(down));
+    const QPoint client = owner->geometry().topLeft() + QPoint(px(right), px(down));
     dialog->setGeometry(QRect(client, dialog->size()));
 }

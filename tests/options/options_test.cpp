@@ -101,15 +101,15 @@ public:
     {
         QCOMPARE(panel("pnlTBar")->isHidden(), !s.blnTBVisible);
         const bool bottom = s.blnTBVisible && s.intTBPosition == 2;
-        QCOMPARE(lstGroup()->y(), Px(bottom ? 240 : 900));
-        QCOMPARE(panel("pnlTBar")->y(), Px(bottom ? 3195 : 0));
+        QCOMPARE(lstGroup()->y(), px(bottom ? 240 : 900));
+        QCOMPARE(panel("pnlTBar")->y(), px(bottom ? 3195 : 0));
         QCOMPARE(panel("pnlStatus")->isHidden(), !s.blnSBVisible);
         QCOMPARE(panel("pnlTime")->isHidden(), !s.blnSBVisible);
         QCOMPARE(panel("pnlDate")->isHidden(), !s.blnSBVisible);
         QCOMPARE(panel("pnlTime")->caption(),
-                 s.blnSBTime ? MediumTime(desktop.clock.time.time()) : QString());
+                 s.blnSBTime ? mediumTime(desktop.clock.time.time()) : QString());
         QCOMPARE(panel("pnlDate")->caption(),
-                 s.blnSBDate ? LongDate(desktop.clock.time.date()) : QString());
+                 s.blnSBDate ? longDate(desktop.clock.time.date()) : QString());
     }
 };
 
@@ -638,8 +638,8 @@ void OptionsTest::placedOverTheMainWindow()
     f.window->move(200, 150);
     frmOpt *dialog = f.open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Mensura Options"));
-    QCOMPARE(dialog->pos(), f.window->pos() + QPoint(Px(1200), Px(500)));
-    QCOMPARE(dialog->size(), QSize(Px(4380), Px(2925)));
+    QCOMPARE(dialog->pos(), f.window->pos() + QPoint(px(1200), px(500)));
+    QCOMPARE(dialog->size(), QSize(px(4380), px(2925)));
     QVERIFY(dialog->isModal());
 
     QStringList tabs;
@@ -650,8 +650,8 @@ void OptionsTest::placedOverTheMainWindow()
     for (int i = 1; i < f.tabOpt()->count(); ++i)
         QCOMPARE(f.tabOpt()->tabBar()->tabRect(i).top(), f.tabOpt()->tabBar()->tabRect(0).top());
     // A tab's controls count from the tab control's corner, the tab row included.
-    QCOMPARE(f.option("optUseWinCalc")->mapTo(f.tabOpt(), QPoint(0, 0)), QPoint(Px(105), Px(390)));
-    QCOMPARE(f.txtPathName()->mapTo(f.tabOpt(), QPoint(0, 0)), QPoint(Px(2370), Px(1005)));
+    QCOMPARE(f.option("optUseWinCalc")->mapTo(f.tabOpt(), QPoint(0, 0)), QPoint(px(105), px(390)));
+    QCOMPARE(f.txtPathName()->mapTo(f.tabOpt(), QPoint(0, 0)), QPoint(px(2370), px(1005)));
 }
 
 void OptionsTest::frameTitlesLieOnTheirFramesEdge()
@@ -672,10 +672,10 @@ void OptionsTest::frameTitlesLieOnTheirFramesEdge()
         auto *title = f.control<QCheckBox>(t.title);
         const QPoint frameCorner = frame->mapTo(f.dialog.get(), QPoint(0, 0));
         QCOMPARE(title->mapTo(f.dialog.get(), QPoint(0, 0)),
-                 frameCorner + QPoint(Px(225), Px(-60)));
+                 frameCorner + QPoint(px(225), px(-60)));
         // At least as wide as given, and never past the frame's end.
-        QVERIFY(title->width() >= Px(t.width));
-        QCOMPARE(title->height(), Px(300));
+        QVERIFY(title->width() >= px(t.width));
+        QCOMPARE(title->height(), px(300));
         QVERIFY(title->geometry().right() < frame->geometry().right());
         // Wholly shown: nothing clips the part above the frame's edge.
         QVERIFY(title->isVisible());
@@ -883,7 +883,7 @@ void OptionsTest::optionsCommandOpensTheDialogModally()
     WhenModalShows<frmOpt>([&](frmOpt *dialog) {
         seen = true;
         QCOMPARE(dialog->parentWidget(), f.window.get());
-        QCOMPARE(dialog->pos(), QPoint(100 + Px(1200), 100 + Px(500)));
+        QCOMPARE(dialog->pos(), QPoint(100 + px(1200), 100 + px(500)));
         dialog->findChild<QCheckBox *>(QStringLiteral("chkTbVis"))->click();
         dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
     });

@@ -374,7 +374,7 @@ void CommandsTest::aboutBox()
 {
     WindowFixture f;
     frmMain *w = f.load();
-    w->move(Px(1000), Px(1000));
+    w->move(px(1000), px(1000));
     const auto expected = f.expectModal();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         bool checked = false;
@@ -385,8 +385,8 @@ void CommandsTest::aboutBox()
             const auto closer = qScopeGuard([about] { about->reject(); });
             QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
             QCOMPARE(about->windowTitle(), QStringLiteral("About Mensura"));
-            QCOMPARE(about->pos(), QPoint(Px(1200), Px(1500)));
-            QCOMPARE(about->size(), QSize(Px(6810), Px(2400)));
+            QCOMPARE(about->pos(), QPoint(px(1200), px(1500)));
+            QCOMPARE(about->size(), QSize(px(6810), px(2400)));
             QCOMPARE(about->findChild<QLabel *>("Label7")->text(),
                      QStringLiteral("Febuary 25, 1996"));
             QCOMPARE(about->findChild<QLabel *>("Label8")->text(), QStringLiteral("1.8.0"));

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>

@@ -2,8 +2,6 @@
 
 #include "ui/panel3d.h"
 
-#include <QMenuBar>
-
 class MainWindowTest : public QObject
 {
     Q_OBJECT

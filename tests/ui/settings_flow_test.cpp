@@ -67,7 +67,7 @@ void SettingsFlowTest::firstRunTakesTheDefaults()
         d.intOrigLayout = 1;
         return d;
     }());
-    QCOMPARE(w->geometry().topLeft(), QPoint(Px(1000), Px(1000)));
+    QCOMPARE(w->geometry().topLeft(), QPoint(px(1000), px(1000)));
     QVERIFY(f.find<QWidget>("pnlTBar")->isVisibleTo(w));
     QVERIFY(f.find<QWidget>("pnlStatus")->isVisibleTo(w));
     QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QStringLiteral("9:05 AM"));
@@ -133,7 +133,7 @@ void SettingsFlowTest::closingSavesEveryEntryInOrder()
     // The next start reads back what was saved.
     WindowFixture next;
     next.desktop.store.entries = f.desktop.store.entries;
-    QCOMPARE(next.load()->geometry().topLeft(), QPoint(Px(2250), Px(3000)));
+    QCOMPARE(next.load()->geometry().topLeft(), QPoint(px(2250), px(3000)));
     QCOMPARE(next.settings.blnSBTime, false);
 }
 
@@ -209,10 +209,10 @@ void SettingsFlowTest::aMovedWindowIsSavedWhereItWasLeft()
     // Moved by one pixel down only: both edges are saved from where the window now is.
     w->move(w->pos() + QPoint(0, 1));
     const QPoint corner = w->geometry().topLeft();
-    QCOMPARE(corner, QPoint(Px(1007), Px(1000) + 1));
+    QCOMPARE(corner, QPoint(px(1007), px(1000) + 1));
     w->close();
-    QCOMPARE(f.desktop.store.entries.value("AppState/Top"), QString::number(Twips(corner.y())));
-    QCOMPARE(f.desktop.store.entries.value("AppState/Left"), QString::number(Twips(corner.x())));
+    QCOMPARE(f.desktop.store.entries.value("AppState/Top"), QString::number(twips(corner.y())));
+    QCOMPARE(f.desktop.store.entries.value("AppState/Left"), QString::number(twips(corner.x())));
 }
 
 void SettingsFlowTest::unreadableEntriesFallBack_data()
@@ -244,7 +244,7 @@ void SettingsFlowTest::unreadableEntriesFallBack()
     f.store(key, text);
     frmMain *w = f.load();
     QCOMPARE(f.settings, AppSettings{});
-    QCOMPARE(w->geometry().topLeft(), QPoint(Px(1000), Px(1000)));
+    QCOMPARE(w->geometry().topLeft(), QPoint(px(1000), px(1000)));
     QVERIFY(f.find<QWidget>("pnlTBar")->isVisibleTo(w));
     QVERIFY(f.find<QWidget>("pnlStatus")->isVisibleTo(w));
     QCOMPARE(f.find<Panel3D>("pnlTime")->caption(), QStringLiteral("Time"));

@@ -109,8 +109,8 @@ void ToolbarStatusTest::tipPlacement()
     moveOn(f.button(button), QPoint(1, 1));
     fire(f.find<QTimer>("Timer3"));
     auto *tip = f.find<Panel3D>("ToolTip");
-    QCOMPARE(tip->pos(), QPoint(Px(twips.x()), Px(twips.y())));
-    QCOMPARE(tip->height(), Px(240));
+    QCOMPARE(tip->pos(), QPoint(px(twips.x()), px(twips.y())));
+    QCOMPARE(tip->height(), px(240));
     // Above the lists and labels.
     QCOMPARE(tip->parentWidget()->children().last(), tip);
 }
@@ -247,7 +247,7 @@ void ToolbarStatusTest::clockFollowsTheFlags()
     f.desktop.clock.time = QDateTime(QDate(2027, 1, 1), QTime(23, 59));
     fire(f.find<QTimer>("Timer1"));
     QCOMPARE(time->caption(), QString());
-    QCOMPARE(date->caption(), LongDate(QDate(2027, 1, 1)));
+    QCOMPARE(date->caption(), longDate(QDate(2027, 1, 1)));
     QCOMPARE(f.find<Panel3D>("pnlStatus")->caption(), QStringLiteral(" Mensura"));
     QCOMPARE(f.find<Panel3D>("pnlStatus")->x(), 0);
 }
@@ -277,7 +277,7 @@ void ToolbarStatusTest::minuteAndDayChangesShowOnTheNextTick()
     f.desktop.clock.time = QDateTime(QDate(2026, 12, 23), QTime(0, 1));
     fire(f.find<QTimer>("Timer1"));
     QCOMPARE(time->caption(), QStringLiteral("12:01 AM"));
-    QCOMPARE(date->caption(), LongDate(QDate(2026, 12, 23)));
+    QCOMPARE(date->caption(), longDate(QDate(2026, 12, 23)));
     QVERIFY(date->caption().contains(QStringLiteral("23")));
 }
 
