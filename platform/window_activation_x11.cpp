@@ -27,8 +27,8 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 }
 
 // The window manager's list of managed windows, so only real top-level windows count.
-std::vector<xcb_window_t> clientList(xcb_connection_t *connection, xcb_window_t root,
-                                     xcb_atom_t clientList)
+std::vector<xcb_window_t> managedWindows(xcb_connection_t *connection, xcb_window_t root,
+                                         xcb_atom_t clientList)
 {
     std::vector<xcb_window_t> clients;
     const xcb_get_property_cookie_t cookie = xcb_get_property(connection, false, root, clientList,
@@ -110,7 +110,7 @@ private:
 
     xcb_window_t findWindow(xcb_window_t root)
     {
-        const std::vector<xcb_window_t> clients = clientList(m_connection, root, m_clientList);
+        const std::vector<xcb_window_t> clients = managedWindows(m_connection, root, m_clientList);
         std::vector<xcb_get_property_cookie_t> cookies;
         cookies.reserve(clients.size());
         for (const xcb_window_t client : clients)
@@ -173,7 +173,7 @@ bool activateWindowByTitle(const QString &title)
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (; screens.rem; xcb_screen_next(&screens)) {
         const xcb_window_t root = screens.data->root;
-        for (const xcb_window_t client : clientList(connection, root, clientList)) {
+        for (const xcb_window_t client : managedWindows(connection, root, clientList)) {
             const xcb_get_property_cookie_t nameCookie = xcb_get_property(
                 connection, false, client, name, utf8, 0, uint32_t(wanted.size() / 4 + 1));
             const xcb_get_property_cookie_t pidCookie = xcb_get_property(
