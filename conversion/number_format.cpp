@@ -153,15 +153,6 @@ std::optional<std::string> write(const Decimal &decimal, const NumberPattern::Se
                                  bool minus)
 {
     const Layout layout = layOut(decimal, section, minus);
-    // Short results are put together on the stack and copied once into the string, which holds
-    // them in its own buffer; only the rare long ones (huge values) are written in place.
-    constexpr std::int64_t stackSize = 64;
-    if (layout.length <= stackSize) {
-        char buffer[stackSize];
-        fill(buffer, decimal, section, layout, minus);
-        return std::optional<std::string>(std::in_place, buffer,
-                                          static_cast<std::size_t>(layout.length));
-    }
     std::optional<std::string> out(std::in_place, static_cast<std::size_t>(layout.length), '0');
     fill(out->data(), decimal, section, layout, minus);
     return out;
