@@ -1,5 +1,6 @@
 #include "calculator/browse.h"
 #include "platform/qt_file_dialog.h"
+#include "when_modal_shows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,9 +12,6 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -51,25 +49,6 @@ QStringList Listed(QFileDialog &dialog)
         names << view->model()->index(row, 0, view->rootIndex()).data().toString();
     names.sort(Qt::CaseInsensitive);
     return names;
-}
-
-// Runs act on the file dialog once its own event loop has shown it.
-void WhenDialogShows(const std::function<void(QFileDialog *)> &act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (dialog && dialog->isVisible()) {
-                timer->deleteLater();
-                timer->stop();
-                act(dialog);
-                return;
-            }
-        }
-    });
-    timer->start();
 }
 
 } // namespace
@@ -150,7 +129,7 @@ void FileDialogTest::currentDirectoryStaysWhereItWas()
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     const QString target = dir.filePath(QStringLiteral("program"));
 
-    WhenDialogShows([&](QFileDialog *dialog) {
+    whenModalShows<QFileDialog>([&](QFileDialog *dialog) {
         dialog->setDirectory(dir.filePath(QStringLiteral("sub")));
         dialog->setDirectory(dir.path());
         if (pick) {

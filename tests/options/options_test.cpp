@@ -1,3 +1,4 @@
+#include "when_modal_shows.h"
 #include "window_fixture.h"
 
 #include "calculator/browse.h"
@@ -127,22 +128,6 @@ AppSettings Settings(bool tb, int pos, bool tips, bool sb, bool date, bool time,
     s.intCalcStyle = qint16(style);
     s.strAppPath = path;
     return s;
-}
-
-// Runs act on the modal dialog of type T once its own event loop has shown it.
-template<typename T>
-void WhenModalShows(const std::function<void(T *)> &act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (auto *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
 }
 
 // The dialog as drawn, in the dialog's coordinates.
@@ -880,7 +865,7 @@ void OptionsTest::optionsCommandOpensTheDialogModally()
     f.window->move(100, 100);
     bool seen = false;
     const auto expected = f.expectModal();
-    WhenModalShows<frmOpt>([&](frmOpt *dialog) {
+    whenModalShows<frmOpt>([&](frmOpt *dialog) {
         seen = true;
         QCOMPARE(dialog->parentWidget(), f.window.get());
         QCOMPARE(dialog->pos(), QPoint(100 + px(1200), 100 + px(500)));

@@ -1,33 +1,24 @@
 // The real message box: what each style value shows, and which button comes back.
 #include "platform/message_styles.h"
 #include "platform/qt_message_box.h"
+#include "when_modal_shows.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(MessageBox::Button)
 
 namespace {
 
-// Runs act on the message box once its own event loop shows it.
-void whenBoxShows(const std::function<void(QMessageBox *)> &act)
+const MessageStyle *styleOf(int value)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(box);
-        }
-    });
-    timer->start();
+    const auto found = std::find_if(std::begin(kMessageStyles), std::end(kMessageStyles),
+                                    [value](const MessageStyle &s) { return s.value == value; });
+    return found == std::end(kMessageStyles) ? nullptr : found;
 }
 
 } // namespace
@@ -66,9 +57,8 @@ void MessageBoxTest::eachStyleShowsItsIconAndButtons()
     QFETCH(int, buttons);
     QFETCH(int, escape);
 
-    const auto found = std::find_if(std::begin(kMessageStyles), std::end(kMessageStyles),
-                                    [style](const MessageStyle &s) { return s.value == style; });
-    QVERIFY(found != std::end(kMessageStyles));
+    const MessageStyle *found = styleOf(style);
+    QVERIFY(found);
     QMessageBox box;
     QtMessageBox::prepare(box, QStringLiteral("First line.\r\nSecond line."),
                           QStringLiteral("A title"), found->icon, found->buttons);
@@ -102,11 +92,10 @@ void MessageBoxTest::theButtonPressedComesBack()
     QFETCH(QString, press);
     QFETCH(MessageBox::Button, answer);
 
-    const auto found = std::find_if(std::begin(kMessageStyles), std::end(kMessageStyles),
-                                    [style](const MessageStyle &s) { return s.value == style; });
-    QVERIFY(found != std::end(kMessageStyles));
+    const MessageStyle *found = styleOf(style);
+    QVERIFY(found);
     bool shown = false;
-    whenBoxShows([&](QMessageBox *box) {
+    whenModalShows<QMessageBox>([&](QMessageBox *box) {
         shown = true;
         if (press == u"escape")
             QTest::keyClick(box, Qt::Key_Escape);
