@@ -1,10 +1,9 @@
 // ReadSettings on arbitrary entries in a store of its own.
 //
 // The input is read line by line: "[...]" lines are skipped, a line with '=' gives the next of
-// the eleven entries (in reading order) the UTF-8 text after the first '=', a line "@" gives it
-// a value that is not text, any other line without '=' leaves that entry absent; entries past
-// the last line are absent too. So a file of "Top=1200"-style lines in reading order is a
-// readable seed.
+// the eleven entries (in reading order) the UTF-8 text after the first '=', a line without one
+// leaves that entry absent; entries past the last line are absent too. So a file of
+// "Top=1200"-style lines in reading order is a readable seed.
 //
 // ReadSettings must agree with the converters entry by entry; a record it reads must come back
 // the same through WriteSettings and ReadSettings.
@@ -23,8 +22,7 @@ namespace {
 class MemoryStore final : public SettingsStore
 {
 public:
-    std::optional<QString> read(const QString &section, const QString &key,
-                                const QString &defaultText) override
+    QString read(const QString &section, const QString &key, const QString &defaultText) override
     {
         const auto found = entries.find(path(section, key));
         return found == entries.end() ? defaultText : found->second;
@@ -43,7 +41,7 @@ public:
 
     static QString path(const QString &section, const QString &key) { return section + u'/' + key; }
 
-    std::map<QString, std::optional<QString>> entries; // nullopt: a value that is not text
+    std::map<QString, QString> entries;
     int syncs = 0;
 };
 
@@ -59,10 +57,6 @@ void fill(MemoryStore &store, QByteArrayView input)
         if (line.startsWith('['))
             continue;
         const SettingEntry &e = kSettingEntries[entry++];
-        if (line == "@") {
-            store.entries[MemoryStore::path(e.section, e.key)] = std::nullopt;
-            continue;
-        }
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;

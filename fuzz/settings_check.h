@@ -84,11 +84,7 @@ inline ExpectedRead expectedRead(SettingsStore &store, const AppSettings &start)
 {
     ExpectedRead expected{start, false};
     for (const SettingEntry &e : kSettingEntries) {
-        const std::optional<QString> stored = store.read(e.section, e.key, DefaultSettingText(e));
-        // Not text at all: no entry reads from it.
-        if (!stored)
-            return expected;
-        const QString &text = *stored;
+        const QString text = store.read(e.section, e.key, DefaultSettingText(e));
         switch (e.kind()) {
         case SettingKind::Integer: {
             const std::optional<qint16> value = IntegerFromText(text);

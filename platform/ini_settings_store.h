@@ -15,8 +15,7 @@ public:
     explicit IniSettingsStore(const QString &application, const QString &folder = {});
     ~IniSettingsStore() override;
 
-    std::optional<QString> read(const QString &section, const QString &key,
-                                const QString &defaultText) override;
+    QString read(const QString &section, const QString &key, const QString &defaultText) override;
     void write(const QString &section, const QString &key, const QString &text) override;
     bool sync() override;
 

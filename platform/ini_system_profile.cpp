@@ -1,5 +1,7 @@
 #include "platform/ini_system_profile.h"
 
+#include "platform/text_ini_format.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,7 +12,7 @@ IniSystemProfile::IniSystemProfile(const QString &folder)
                             QStandardPaths::GenericConfigLocation)
                                          : folder;
     m_file = std::make_unique<QSettings>(QDir(dir).filePath(QStringLiteral("win.ini")),
-                                         QSettings::IniFormat);
+                                         TextIniFormat());
 }
 
 IniSystemProfile::~IniSystemProfile() = default;
@@ -21,9 +23,7 @@ QString IniSystemProfile::GetProfileString(const QString &section, const QString
     // Another program may have changed the file since we last looked.
     m_file->sync();
     const QVariant value = m_file->value(section + u'/' + key);
-    if (!value.isValid() || !value.canConvert<QString>())
-        return defaultText;
-    return value.toString();
+    return value.isValid() ? value.toString() : defaultText;
 }
 
 void IniSystemProfile::WriteProfileString(const QString &section, const QString &key,

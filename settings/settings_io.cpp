@@ -22,9 +22,8 @@ qint16 FoundCalculatorLayout(SystemProfile &profile)
 bool ReadSettings(SettingsStore &store, AppSettings &s)
 {
     for (const SettingEntry &entry : kSettingEntries) {
-        const std::optional<QString> text = store.read(entry.section, entry.key,
-                                                       DefaultSettingText(entry));
-        if (!text || !SetSettingFromText(entry, *text, s))
+        const QString text = store.read(entry.section, entry.key, DefaultSettingText(entry));
+        if (!SetSettingFromText(entry, text, s))
             return false;
     }
     return true;

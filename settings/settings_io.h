@@ -9,9 +9,8 @@ class SystemProfile;
 inline const QString kSettingsApplication = QStringLiteral("UnitDesk");
 
 // Reads the eleven stored entries in their order, each converted and put into its field at
-// once. False at the first entry that does not convert, or that the store holds as something
-// other than text (the path too); the fields read so far keep their new values and the caller
-// falls back to the defaults.
+// once. False at the first entry that does not convert; the fields read so far keep their
+// new values and the caller falls back to the defaults.
 bool ReadSettings(SettingsStore &store, AppSettings &settings);
 
 // Writes the eleven entries (the toolbar's "Visible" before its "Position") and flushes the

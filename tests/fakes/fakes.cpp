@@ -7,8 +7,8 @@ QString entryKey(const QString &section, const QString &key)
 }
 } // namespace
 
-std::optional<QString> FakeSettingsStore::read(const QString &section, const QString &key,
-                                               const QString &defaultText)
+QString FakeSettingsStore::read(const QString &section, const QString &key,
+                                const QString &defaultText)
 {
     reads << entryKey(section, key);
     return entries.value(entryKey(section, key), defaultText);

@@ -25,8 +25,7 @@
 class FakeSettingsStore final : public SettingsStore
 {
 public:
-    std::optional<QString> read(const QString &section, const QString &key,
-                                const QString &defaultText) override;
+    QString read(const QString &section, const QString &key, const QString &defaultText) override;
     void write(const QString &section, const QString &key, const QString &text) override;
     bool sync() override;
 

@@ -85,17 +85,18 @@ TEST(IniSettingsStore, MissingEmptyOrGarbledFilesGiveDefaultsOrFail)
     }
 }
 
-TEST(IniSettingsStore, ValuesQtDecodesIntoOtherKindsThanTextAreUnreadable)
+TEST(IniSettingsStore, QtsValueNotationsAreTextThatFailsToConvert)
 {
-    // QSettings turns its own notations into bytes, numbers, geometry, lists of values or an
-    // invalid value. Such an entry is no text that any setting reads, the path included, so
-    // the whole read fails and the caller falls back to the defaults. Its notations for text
-    // stay text.
+    // Qt's INI format would decode these into bytes, numbers, geometry, lists of values, an
+    // invalid value or any registered type. Here they are the texts they say: no number or flag
+    // reads from one, so the whole read fails and the caller falls back to the defaults, and the
+    // path, which takes any text, takes them as they are. The two notations Qt writes for text
+    // itself still stand for that text.
     struct Case
     {
         const char *name;
         const char *lines; // under their section headers
-        std::optional<QString> top; // the top edge read, or nothing when the read fails
+        std::optional<int> top; // the top edge read, or nothing when the read fails
         QString path = QStringLiteral("calc.exe");
     };
     const Case cases[] = {
@@ -108,24 +109,28 @@ TEST(IniSettingsStore, ValuesQtDecodesIntoOtherKindsThanTextAreUnreadable)
 Top=@Variant(\0\0\0\x2\0\0\v\xb8)
 )",
          std::nullopt},
-        {"rectangle", "[ToolBar]\nPosition=@Rect(1 2 3 4)\n", std::nullopt},
-        {"size", "[StatusBar]\nTime=@Size(1 2)\n", std::nullopt},
-        {"point", "[Calculator]\nCalculator%20Style=@Point(1 2)\n", std::nullopt},
-        {"broken date", "[StatusBar]\nVisible=@DateTime(x)\n", std::nullopt},
-        {"list holding bytes", "[Calculator]\nCalculator%20Style=@ByteArray(1), 2\n", std::nullopt},
-        {"path as bytes", "[Calculator]\nUser%20Application%20Path=@ByteArray(/usr/bin/kcalc)\n",
-         std::nullopt},
-        {"path invalid", "[Calculator]\nUser%20Application%20Path=@Invalid()\n", std::nullopt},
-        // Text, however it is written.
-        {"text notation", "[AppState]\nTop=@String(3000)\n", QStringLiteral("3000")},
         {"variant of a text", R"([AppState]
 Top=@Variant(\0\0\0\n\0\0\0\b\0\x33\0\x30\0\x30\0\x30)
 )",
-         QStringLiteral("3000")},
-        {"at sign escaped", "[Calculator]\nUser%20Application%20Path=@@ByteArray(x)\n",
-         QStringLiteral("1000"), QStringLiteral("@ByteArray(x)")},
-        {"unknown notation", "[Calculator]\nUser%20Application%20Path=@Rect(1 2)\n",
-         QStringLiteral("1000"), QStringLiteral("@Rect(1 2)")},
+         std::nullopt},
+        // A polygon of four thousand million points, which Qt 6.4 reads to the end.
+        {"variant of an endless polygon", R"([ToolBar]
+Visible=@DateTime(\0\0\0\xVisible=\0)
+)",
+         std::nullopt},
+        {"rectangle", "[ToolBar]\nPosition=@Rect(1 2 3 4)\n", std::nullopt},
+        {"size", "[StatusBar]\nTime=@Size(1 2)\n", std::nullopt},
+        {"point", "[Calculator]\nCalculator%20Style=@Point(1 2)\n", std::nullopt},
+        {"list holding bytes", "[Calculator]\nCalculator%20Style=@ByteArray(1), 2\n", std::nullopt},
+        {"path as bytes", "[Calculator]\nUser%20Application%20Path=@ByteArray(/usr/bin/kcalc)\n",
+         1000, QStringLiteral("@ByteArray(/usr/bin/kcalc)")},
+        {"path invalid", "[Calculator]\nUser%20Application%20Path=@Invalid()\n", 1000,
+         QStringLiteral("@Invalid()")},
+        {"path with a comma", "[Calculator]\nUser%20Application%20Path=/opt/calc, --x\n", 1000,
+         QStringLiteral("/opt/calc, --x")},
+        {"text notation", "[AppState]\nTop=@String(3000)\n", 3000},
+        {"at sign doubled", "[Calculator]\nUser%20Application%20Path=@@ByteArray(x)\n", 1000,
+         QStringLiteral("@ByteArray(x)")},
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
@@ -135,7 +140,7 @@ Top=@Variant(\0\0\0\n\0\0\0\b\0\x33\0\x30\0\x30\0\x30)
         const bool readable = ReadSettings(store, s);
         EXPECT_EQ(readable, c.top.has_value()) << c.name;
         if (readable && c.top) {
-            EXPECT_EQ(QString::number(s.intTop), *c.top) << c.name;
+            EXPECT_EQ(s.intTop, *c.top) << c.name;
             EXPECT_EQ(s.strAppPath, c.path) << c.name;
         }
     }

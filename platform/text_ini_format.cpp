@@ -1,0 +1,370 @@
+#include "platform/text_ini_format.h"
+
+#include <QIODevice>
+#include <QMap>
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// "%XX" and "%UXXXX" stand for characters, a backslash for the '/' of a subgroup.
+QString unescapedKey(QByteArrayView text)
+{
+    QString key;
+    for (qsizetype i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '\\') {
+            key += u'/';
+            ++i;
+            continue;
+        }
+        if (c == '%') {
+            const bool wide = i + 1 < text.size() && text[i + 1] == 'U';
+            const qsizetype first = i + (wide ? 2 : 1);
+            const qsizetype digits = wide ? 4 : 2;
+            int value = 0;
+            bool ok = first + digits <= text.size();
+            for (qsizetype d = 0; ok && d < digits; ++d) {
+                const int h = hexValue(text[first + d]);
+                ok = h >= 0;
+                value = value * 16 + h;
+            }
+            if (ok) {
+                key += QChar(char16_t(value));
+                i = first + digits;
+                continue;
+            }
+        }
+        // Other bytes are taken as they are, as UTF-8 where they form it.
+        qsizetype end = i + 1;
+        while (end < text.size() && text[end] != '\\' && text[end] != '%')
+            ++end;
+        key += QString::fromUtf8(text.sliced(i, end - i));
+        i = end;
+    }
+    return key;
+}
+
+void appendEscapedKey(QByteArray &out, const QString &key)
+{
+    for (const QChar qc : key) {
+        const char16_t c = qc.unicode();
+        if (c == u'/') {
+            out += '\\';
+        } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+                   || c == u'_' || c == u'-' || c == u'.') {
+            out += char(c);
+        } else if (c <= 0xFF) {
+            out += '%';
+            out += kHexDigits[c / 16];
+            out += kHexDigits[c % 16];
+        } else {
+            out += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += kHexDigits[(c >> shift) & 0xF];
+        }
+    }
+}
+
+// A value: blanks before it skipped, quotes around any part of it (the quotes themselves
+// dropped), backslash escapes (C's, "\xHH..." and octal), a backslash before the line's end
+// continuing it on the next line, and blanks after an unquoted value dropped. Commas are part
+// of the text.
+QString unescapedValue(QByteArrayView text)
+{
+    QString value;
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    bool quoted = false; // inside quotes now
+    bool anyQuotes = false;
+    qsizetype kept = 0; // the end of what blanks at the end may not be chopped from
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            quoted = !quoted;
+            anyQuotes = true;
+            ++i;
+            if (!quoted) {
+                kept = value.size();
+                while (i < text.size() && isBlank(text[i]))
+                    ++i;
+            }
+            continue;
+        }
+        if (c != '\\') {
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end] != '\\' && text[end] != '"')
+                ++end;
+            value += QString::fromUtf8(text.sliced(i, end - i));
+            i = end;
+            if (quoted)
+                kept = value.size();
+            continue;
+        }
+        if (++i == text.size())
+            break;
+        const char e = text[i++];
+        switch (e) {
+        case 'a':
+            value += u'\a';
+            break;
+        case 'b':
+            value += u'\b';
+            break;
+        case 'f':
+            value += u'\f';
+            break;
+        case 'n':
+            value += u'\n';
+            break;
+        case 'r':
+            value += u'\r';
+            break;
+        case 't':
+            value += u'\t';
+            break;
+        case 'v':
+            value += u'\v';
+            break;
+        case '"':
+        case '?':
+        case '\'':
+        case '\\':
+            value += QLatin1Char(e);
+            break;
+        case 'x':
+            if (i < text.size() && hexValue(text[i]) >= 0) {
+                unsigned code = 0;
+                for (; i < text.size() && hexValue(text[i]) >= 0; ++i)
+                    code = (code * 16 + unsigned(hexValue(text[i]))) & 0xFFFF;
+                value += QChar(char16_t(code));
+            }
+            break;
+        case '\n':
+        case '\r':
+            // A line continued: "\r\n" and "\n\r" end a line as one.
+            if (i < text.size() && (text[i] == '\n' || text[i] == '\r') && text[i] != e)
+                ++i;
+            break;
+        default:
+            if (e >= '0' && e <= '7') {
+                unsigned code = unsigned(e - '0');
+                for (; i < text.size() && text[i] >= '0' && text[i] <= '7'; ++i)
+                    code = (code * 8 + unsigned(text[i] - '0')) & 0xFFFF;
+                value += QChar(char16_t(code));
+            }
+            // Any other escaped character is dropped.
+            break;
+        }
+        kept = value.size();
+    }
+    if (!anyQuotes) {
+        qsizetype end = value.size();
+        while (end > kept && (value[end - 1] == u' ' || value[end - 1] == u'\t'))
+            --end;
+        value.truncate(end);
+    }
+    // Qt's own writer marks a text that starts with "@" by doubling it, and one that holds a
+    // zero character as "@String(...)"; every other "@" notation stays the text it is.
+    if (value.startsWith(u"@@"))
+        value.remove(0, 1);
+    else if (value.startsWith(u"@String(") && value.endsWith(u')'))
+        value = value.sliced(8, value.size() - 9);
+    return value;
+}
+
+void appendEscapedValue(QByteArray &out, const QString &text)
+{
+    const qsizetype start = out.size();
+    bool needsQuotes = false;
+    bool escapeNextIfHex = false; // after "\0" or "\xHH", a hex digit must be escaped too
+    if (text.startsWith(u'@'))
+        out += '@';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ';' || c == ',' || c == '=')
+            needsQuotes = true;
+        if (escapeNextIfHex && hexValue(c) >= 0) {
+            out += "\\x";
+            out += QByteArray::number(u, 16);
+            continue;
+        }
+        escapeNextIfHex = false;
+        switch (c) {
+        case '\0':
+            out += "\\0";
+            escapeNextIfHex = true;
+            break;
+        case '\a':
+            out += "\\a";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\v':
+            out += "\\v";
+            break;
+        case '"':
+        case '\\':
+            out += '\\';
+            out += c;
+            break;
+        default:
+            if (u <= 0x1F || u == 0x7F) {
+                out += "\\x";
+                out += QByteArray::number(u, 16);
+                escapeNextIfHex = true;
+            } else {
+                out += c;
+            }
+        }
+    }
+    if (needsQuotes
+        || (out.size() > start && (out.at(start) == ' ' || out.at(out.size() - 1) == ' '))) {
+        out.insert(start, '"');
+        out += '"';
+    }
+}
+
+bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
+{
+    map = ParseTextIni(device.readAll());
+    return true;
+}
+
+bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const QByteArray text = WriteTextIni(map);
+    return device.write(text) == text.size();
+}
+
+} // namespace
+
+QSettings::SettingsMap ParseTextIni(const QByteArray &data)
+{
+    QSettings::SettingsMap entries;
+    QByteArrayView rest(data);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    QString section; // with its '/', empty for [General]
+    while (!rest.isEmpty()) {
+        // One line, or more where a value's line ends in a backslash.
+        qsizetype end = 0;
+        for (;;) {
+            while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
+                ++end;
+            qsizetype backslashes = 0;
+            while (backslashes < end && rest[end - 1 - backslashes] == '\\')
+                ++backslashes;
+            if (end == rest.size() || backslashes % 2 == 0)
+                break;
+            ++end;
+            if (end < rest.size() && (rest[end] == '\n' || rest[end] == '\r')
+                && rest[end] != rest[end - 1])
+                ++end;
+        }
+        QByteArrayView line = rest.first(end);
+        rest = rest.sliced(end);
+        while (!rest.isEmpty() && (rest.front() == '\n' || rest.front() == '\r'))
+            rest = rest.sliced(1);
+
+        while (!line.isEmpty() && (isBlank(line.front())))
+            line = line.sliced(1);
+        if (line.isEmpty() || line.front() == ';' || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            qsizetype close = line.indexOf(']');
+            const QString name = unescapedKey(
+                line.sliced(1, (close < 0 ? line.size() : close) - 1));
+            if (name.compare(u"General", Qt::CaseInsensitive) == 0)
+                section.clear();
+            else if (name.compare(u"%General", Qt::CaseInsensitive) == 0)
+                section = QStringLiteral("General/");
+            else
+                section = name.isEmpty() ? QString() : name + u'/';
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        QByteArrayView keyText = line.first(equals);
+        while (!keyText.isEmpty() && isBlank(keyText.back()))
+            keyText.chop(1);
+        const QString key = unescapedKey(keyText);
+        if (key.isEmpty())
+            continue;
+        entries.insert(section + key, unescapedValue(line.sliced(equals + 1)));
+    }
+    return entries;
+}
+
+QByteArray WriteTextIni(const QSettings::SettingsMap &entries)
+{
+    // Keys by section, [General] (keys without one) first, as Qt writes them.
+    QMap<QString, QList<std::pair<QString, QString>>> sections;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf(u'/');
+        const QString section = slash < 0 ? QStringLiteral("General") : it.key().first(slash);
+        const QString key = slash < 0 ? it.key() : it.key().sliced(slash + 1);
+        sections[section].append({key, it.value().toString()});
+    }
+    QByteArray out;
+    const auto writeSection = [&out](const QString &name, const auto &keys) {
+        if (!out.isEmpty())
+            out += '\n';
+        out += '[';
+        appendEscapedKey(out, name);
+        out += "]\n";
+        for (const auto &[key, value] : keys) {
+            appendEscapedKey(out, key);
+            out += '=';
+            appendEscapedValue(out, value);
+            out += '\n';
+        }
+    };
+    if (const auto general = sections.constFind(QStringLiteral("General"));
+        general != sections.cend())
+        writeSection(general.key(), general.value());
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        if (it.key() != u"General")
+            writeSection(it.key(), it.value());
+    }
+    return out;
+}
+
+QSettings::Format TextIniFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("ini"), readDevice, writeDevice, Qt::CaseSensitive);
+    return format;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+// An INI format for QSettings in which every value is the text it says. Qt's own INI format
+// decodes its notations on reading ("@Variant(...)" into whatever registered type the bytes
+// name, "@ByteArray(...)", "@Rect(...)" and more), and with the GUI types registered some of
+// Qt 6.4's types read without bound: an entry of forty bytes took gigabytes and minutes, at
+// start-up. Here nothing is decoded but the escapes of the INI text itself, so such an entry is
+// text that fails to convert like any other.
+//
+// The layout is the one Qt's INI format writes ("[Section]", "Key%20Name=value", quotes,
+// backslash escapes, "@@" for a text that starts with "@"), so files written by either read the
+// same in both, and QSettings still does the locking and the atomic save.
+QSettings::Format TextIniFormat();
+
+// The two halves, on their own for the tests: file text to entries ("Section/Key" -> text,
+// keys of [General] without a section) and back.
+QSettings::SettingsMap ParseTextIni(const QByteArray &data);
+QByteArray WriteTextIni(const QSettings::SettingsMap &entries);
