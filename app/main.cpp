@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<frmMain> window;
     // A second start's message closes too, and that start ends as after OK.
     QObject::connect(&sessionEnd, &SessionEnd::ended, &app,
-                     [&window] { EndSession(window.get()); });
+                     [&window] { endSession(window.get()); });
     window = StartUp(instance, settings, services);
     if (!window)
         return 0;
@@ -91,6 +91,6 @@ int main(int argc, char *argv[])
     // open then closes the normal way. Its requests to save (which come at checkpoints too,
     // with the session going on) are no reason to close.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(),
-                     [&window] { EndSession(window.get()); });
+                     [&window] { endSession(window.get()); });
     return app.exec();
 }

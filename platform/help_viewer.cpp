@@ -103,7 +103,7 @@ bool HelpViewer::showContents(QWidget *owner, const QString &helpFile)
     if (!m_window) {
         m_window = createViewer(path);
         // Over the window the user asked from, and whole on the screen, however small.
-        ShowOver(m_window, owner);
+        showOver(m_window, owner);
     } else
         m_window->findChild<QTextBrowser *>()->setSource(QUrl::fromLocalFile(path));
     m_window->show();

@@ -128,7 +128,7 @@ std::optional<QString> QtFileDialog::chooseProgram(QWidget *parent, const QStrin
     // Over the window that asked, rather than wherever centring on it pushes a dialog larger
     // than that window (the screen's corner, for a window near it).
     dialog.resize(dialog.sizeHint());
-    ShowOver(&dialog, parent);
+    showOver(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().value(0);

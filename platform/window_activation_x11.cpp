@@ -42,7 +42,7 @@ std::vector<xcb_window_t> managedWindows(xcb_connection_t *connection, xcb_windo
     return clients;
 }
 
-void RequestActivation(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window,
+void requestActivation(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window,
                        xcb_atom_t activeWindow)
 {
     xcb_client_message_event_t event{};
@@ -101,7 +101,7 @@ private:
             const xcb_window_t root = screens.data->root;
             const xcb_window_t window = findWindow(root);
             if (window != XCB_WINDOW_NONE) {
-                RequestActivation(m_connection, root, window, m_activeWindow);
+                requestActivation(m_connection, root, window, m_activeWindow);
                 finish();
                 return;
             }
@@ -195,7 +195,7 @@ bool activateWindowByTitle(const QString &title)
             std::free(nameReply);
             std::free(pidReply);
             if (titled && !own) {
-                RequestActivation(connection, root, client, activeWindow);
+                requestActivation(connection, root, client, activeWindow);
                 return true;
             }
         }

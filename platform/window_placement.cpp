@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-QRect PlaceOver(const QRect &ownerFrame, QSize frameSize, const QRect &available)
+QRect placeOver(const QRect &ownerFrame, QSize frameSize, const QRect &available)
 {
     const QSize size = frameSize.boundedTo(available.size());
     QRect placed(ownerFrame.topLeft(), size);
@@ -19,7 +19,7 @@ QRect PlaceOver(const QRect &ownerFrame, QSize frameSize, const QRect &available
     return placed;
 }
 
-void ShowOver(QWidget *window, const QWidget *owner)
+void showOver(QWidget *window, const QWidget *owner)
 {
     const QWidget *top = owner ? owner->window() : nullptr;
     QScreen *screen = top ? top->screen() : QGuiApplication::primaryScreen();
@@ -43,6 +43,6 @@ void ShowOver(QWidget *window, const QWidget *owner)
     }
     // The client area is what every desktop places alike; its frame then falls where the
     // owner's would.
-    const QRect outer = PlaceOver(ownerFrame, window->size().grownBy(frame), available);
+    const QRect outer = placeOver(ownerFrame, window->size().grownBy(frame), available);
     window->setGeometry(outer.marginsRemoved(frame));
 }

@@ -8,9 +8,9 @@ class QWidget;
 // that window's corner, where the user is looking, and moved in as far as it takes to lie wholly
 // inside the screen's available area (no panel hides it, no edge cuts it off); a window larger
 // than that area is first cut down to it. All rectangles are outer ones, frames included.
-QRect PlaceOver(const QRect &ownerFrame, QSize frameSize, const QRect &available);
+QRect placeOver(const QRect &ownerFrame, QSize frameSize, const QRect &available);
 
-// Sizes and moves window, before it is first shown, over owner's window as PlaceOver says; with
+// Sizes and moves window, before it is first shown, over owner's window as placeOver says; with
 // no owner, in the middle of the primary screen. The window's own frame is not known before it
 // is shown, so the owner's stands in for it.
-void ShowOver(QWidget *window, const QWidget *owner);
+void showOver(QWidget *window, const QWidget *owner);

@@ -79,14 +79,14 @@ QLabel *frmAbout::addLabel(const char *name, int left, int top, const QString &t
     label->setFont(f);
     if (colour.isValid()) {
         label->setProperty("TextColour", colour);
-        ShowInColour(label);
+        showInColour(label);
     }
     label->move(px(left), px(top));
     label->adjustSize();
     return label;
 }
 
-void frmAbout::ShowInColour(QLabel *label)
+void frmAbout::showInColour(QLabel *label)
 {
     // The title colours were chosen for a light window; on another they change as little as
     // reading them needs.
@@ -94,7 +94,7 @@ void frmAbout::ShowInColour(QLabel *label)
     QPalette p = label->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         p.setColor(group, QPalette::WindowText,
-                   LegibleOn(wanted, palette().color(group, QPalette::Window)));
+                   legibleOn(wanted, palette().color(group, QPalette::Window)));
     label->setPalette(p);
 }
 
@@ -103,7 +103,7 @@ void frmAbout::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange) {
         for (QLabel *label : findChildren<QLabel *>()) {
             if (label->property("TextColour").isValid())
-                ShowInColour(label);
+                showInColour(label);
         }
     }
     QDialog::changeEvent(event);

@@ -18,7 +18,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void ShowInColour(QLabel *label);
+    void showInColour(QLabel *label);
     QLabel *addLabel(const char *name, int left, int top, const QString &text, qreal points,
                      const QColor &colour = {});
 

@@ -118,7 +118,7 @@ void frmMain::applyReadableColours()
     QPalette input = txtInput->palette();
     for (QPalette::ColorGroup group : kGroups)
         input.setColor(group, QPalette::Text,
-                       TextColourOn(kLightGrey, desktop.color(group, QPalette::Text)));
+                       textColourOn(kLightGrey, desktop.color(group, QPalette::Text)));
     txtInput->setPalette(input);
 
     // The pictures are drawn for a light button face, as the light grey bar has; a dark one
@@ -127,7 +127,7 @@ void frmMain::applyReadableColours()
         QPalette face = desktop;
         for (QPalette::ColorGroup group :
              {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            if (ContrastRatio(Qt::black, desktop.color(group, QPalette::Button))
+            if (contrastRatio(Qt::black, desktop.color(group, QPalette::Button))
                 < kReadableContrast)
                 face.setColor(group, QPalette::Button, kLightGrey);
         }
@@ -137,7 +137,7 @@ void frmMain::applyReadableColours()
     // The black arrow on a dark window is drawn in the window's text colour instead.
     constexpr double kPictureContrast = 3.0;
     const QColor surface = desktop.color(QPalette::Window);
-    if (ContrastRatio(Qt::black, surface) >= kPictureContrast) {
+    if (contrastRatio(Qt::black, surface) >= kPictureContrast) {
         Image1->setPixmap(m_arrow);
         return;
     }

@@ -66,7 +66,7 @@ void Panel3D::paintEvent(QPaintEvent *)
         return;
     // The background is the panel's own; the text colour is the desktop's where it reads there.
     painter.setPen(
-        TextColourOn(palette().color(QPalette::Window), palette().color(QPalette::WindowText)));
+        textColourOn(palette().color(QPalette::Window), palette().color(QPalette::WindowText)));
     painter.setFont(font());
     const QRect text = r.adjusted(kBevel + kMargin, kBevel, -(kBevel + kMargin), -kBevel);
     painter.drawText(text, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_caption);

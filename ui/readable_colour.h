@@ -9,15 +9,15 @@
 // chosen for keeps them exactly; any other gets the nearest readable colour.
 
 // The contrast ratio of two colours as the WCAG 2.1 defines it, from 1 to 21.
-double ContrastRatio(const QColor &a, const QColor &b);
+double contrastRatio(const QColor &a, const QColor &b);
 
 // The least ratio at which text counts as readable (WCAG 2.1 AA for normal text).
 constexpr double kReadableContrast = 4.5;
 
 // The text colour on a background that the program fixes: the desktop's own text colour where
 // it reads on that background, else black or white, whichever reads better.
-QColor TextColourOn(const QColor &background, const QColor &desktopText);
+QColor textColourOn(const QColor &background, const QColor &desktopText);
 
 // A text colour that the program fixes, on the desktop's background: kept where it reads, else
 // made lighter (on a dark background) or darker (on a light one) in its own hue until it does.
-QColor LegibleOn(const QColor &colour, const QColor &background);
+QColor legibleOn(const QColor &colour, const QColor &background);

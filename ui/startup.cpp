@@ -30,7 +30,7 @@ std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings
     return window;
 }
 
-void CloseDialogs()
+void closeDialogs()
 {
     // Dialogs stand over each other (the options, then its file dialog); the top one goes first.
     // A dialog that refuses its close box is put away as Cancel would.
@@ -47,11 +47,11 @@ void CloseDialogs()
     }
 }
 
-void EndSession(frmMain *window)
+void endSession(frmMain *window)
 {
     if (window && !window->isVisible())
         return;
-    CloseDialogs();
+    closeDialogs();
     if (window)
         window->close();
 }

@@ -16,9 +16,9 @@ std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings
 
 // Closes the dialogs that are open as their close box would close them (Cancel where there is
 // one), the topmost first.
-void CloseDialogs();
+void closeDialogs();
 
 // The end of the session: the dialogs close, then the main window closes as Exit closes it.
 // Once the window has closed, nothing more happens; with no window (a second start showing its
 // message), only the dialogs close.
-void EndSession(frmMain *window);
+void endSession(frmMain *window);

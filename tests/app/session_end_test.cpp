@@ -150,7 +150,7 @@ void SessionEndTest::openDialogsCloseFirst()
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             poll.stop();
             dialogSeen = dialog->objectName();
-            EndSession(w);
+            endSession(w);
         }
     });
     poll.start();
@@ -162,7 +162,7 @@ void SessionEndTest::openDialogsCloseFirst()
     QCOMPARE(f.desktop.help.requests.size(), size_t(1));
 
     // Once closed, a further end changes nothing.
-    EndSession(w);
+    endSession(w);
     QCOMPARE(f.desktop.store.writes.size(), 11);
 }
 
@@ -177,7 +177,7 @@ void SessionEndTest::aSecondStartsMessageCloses()
         if (QApplication::activeModalWidget()) {
             poll.stop();
             seen = true;
-            EndSession(nullptr);
+            endSession(nullptr);
         }
     });
     poll.start();

@@ -29,15 +29,15 @@ class DialogPlacementTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void placeOver_data();
-    void placeOver();
+    void overTheOwnerAndOnTheScreen_data();
+    void overTheOwnerAndOnTheScreen();
     void helpViewerOpensOverItsOwner_data();
     void helpViewerOpensOverItsOwner();
     void fileDialogOpensOverItsOwner_data();
     void fileDialogOpensOverItsOwner();
 };
 
-void DialogPlacementTest::placeOver_data()
+void DialogPlacementTest::overTheOwnerAndOnTheScreen_data()
 {
     QTest::addColumn<QRect>("owner");
     QTest::addColumn<QSize>("size");
@@ -58,13 +58,13 @@ void DialogPlacementTest::placeOver_data()
                                   << QRect(0, 0, 800, 480) << QRect(160, 0, 640, 480);
 }
 
-void DialogPlacementTest::placeOver()
+void DialogPlacementTest::overTheOwnerAndOnTheScreen()
 {
     QFETCH(QRect, owner);
     QFETCH(QSize, size);
     QFETCH(QRect, available);
     QFETCH(QRect, placed);
-    QCOMPARE(PlaceOver(owner, size, available), placed);
+    QCOMPARE(placeOver(owner, size, available), placed);
 }
 
 void DialogPlacementTest::helpViewerOpensOverItsOwner_data()
