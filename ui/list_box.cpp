@@ -1,5 +1,6 @@
 #include "ui/list_box.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QMouseEvent>
 
@@ -26,6 +27,19 @@ void ListBox::focusInEvent(QFocusEvent *event)
     QAbstractScrollArea::focusInEvent(event);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->update();
+    // A screen reader hears the chosen entry as the focus comes in, not only the list: once the
+    // list has been told as focused, the focus is told as the current entry's, as the view tells
+    // it when the entry changes.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || !currentIndex().isValid())
+                return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

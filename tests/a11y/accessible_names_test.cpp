@@ -246,6 +246,7 @@ private Q_SLOTS:
     void optionsDialogControlsAreNamed();
     void unitsAndResultAnnounceTheirChanges();
     void inputBoxIsLabelledByItsUnit();
+    void listTellsItsChosenEntryWhenFocused();
     void changesAwayFromTheFocusAreAnnounced();
 
 private:
@@ -495,6 +496,49 @@ void AccessibleNamesTest::inputBoxIsLabelledByItsUnit()
     // The box keeps its own name; the label brings the unit.
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Number to convert"));
     QCOMPARE(unit->text(QAccessible::Name), QStringLiteral("Feet"));
+}
+
+// The names of the objects the focus was told to, in order.
+QStringList g_focused;
+
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus)
+        return;
+    if (QAccessibleInterface *iface = event->accessibleInterface())
+        g_focused << iface->text(QAccessible::Name);
+}
+
+void AccessibleNamesTest::listTellsItsChosenEntryWhenFocused()
+{
+    if (!m_active)
+        QSKIP("Qt's accessibility cannot be switched on here (build without Qt's private headers)");
+    WindowFixture f;
+    f.load();
+    f.lstGroup()->setCurrentRow(rowOf(f.lstGroup(), QStringLiteral("Length Conversions")));
+    QWidget *elsewhere = f.button(1);
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    g_focused.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordFocus);
+    const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+
+    // Coming back to the list: first the list, then its chosen entry.
+    f.lstGroup()->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(g_focused.size() >= 2);
+    g_focused.removeDuplicates(); // the same focus told twice is heard once
+    QCOMPARE(g_focused, (QStringList{"Conversion Group", "Length Conversions"}));
+
+    // A list where nothing is chosen yet tells the list alone.
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    QCoreApplication::processEvents();
+    g_focused.clear();
+    QVERIFY(!f.lstType()->currentIndex().isValid());
+    f.lstType()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(g_focused, (QStringList{"Conversion Type"}));
 }
 
 void AccessibleNamesTest::changesAwayFromTheFocusAreAnnounced()
