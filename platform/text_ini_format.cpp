@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QMap>
+#include <QStringDecoder>
 
 namespace {
 
@@ -10,6 +11,14 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// A piece of UTF-8 as it is: QString::fromUtf8 would drop a byte order mark at its start, and a
+// piece may start anywhere in a value.
+QString fromUtf8Piece(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 int hexValue(char c)
@@ -55,7 +64,7 @@ QString unescapedKey(QByteArrayView text)
         qsizetype end = i + 1;
         while (end < text.size() && text[end] != '\\' && text[end] != '%')
             ++end;
-        key += QString::fromUtf8(text.sliced(i, end - i));
+        key += fromUtf8Piece(text.sliced(i, end - i));
         i = end;
     }
     return key;
@@ -112,7 +121,7 @@ QString unescapedValue(QByteArrayView text)
             qsizetype end = i + 1;
             while (end < text.size() && text[end] != '\\' && text[end] != '"')
                 ++end;
-            value += QString::fromUtf8(text.sliced(i, end - i));
+            value += fromUtf8Piece(text.sliced(i, end - i));
             i = end;
             if (quoted)
                 kept = value.size();
@@ -195,57 +204,68 @@ void appendEscapedValue(QByteArray &out, const QString &text)
     const qsizetype start = out.size();
     bool needsQuotes = false;
     bool escapeNextIfHex = false; // after "\0" or "\xHH", a hex digit must be escaped too
+    const auto escapeHex = [&out, &escapeNextIfHex](char16_t c) {
+        out += "\\x";
+        out += QByteArray::number(c, 16);
+        escapeNextIfHex = true;
+    };
     if (text.startsWith(u'@'))
         out += '@';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == ';' || c == ',' || c == '=')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u';' || c == u',' || c == u'=')
             needsQuotes = true;
-        if (escapeNextIfHex && hexValue(c) >= 0) {
-            out += "\\x";
-            out += QByteArray::number(u, 16);
+        if (escapeNextIfHex && c < 0x80 && hexValue(char(c)) >= 0) {
+            escapeHex(c);
             continue;
         }
         escapeNextIfHex = false;
         switch (c) {
-        case '\0':
+        case u'\0':
             out += "\\0";
             escapeNextIfHex = true;
             break;
-        case '\a':
+        case u'\a':
             out += "\\a";
             break;
-        case '\b':
+        case u'\b':
             out += "\\b";
             break;
-        case '\f':
+        case u'\f':
             out += "\\f";
             break;
-        case '\n':
+        case u'\n':
             out += "\\n";
             break;
-        case '\r':
+        case u'\r':
             out += "\\r";
             break;
-        case '\t':
+        case u'\t':
             out += "\\t";
             break;
-        case '\v':
+        case u'\v':
             out += "\\v";
             break;
-        case '"':
-        case '\\':
+        case u'"':
+        case u'\\':
             out += '\\';
-            out += c;
+            out += char(c);
             break;
         default:
-            if (u <= 0x1F || u == 0x7F) {
-                out += "\\x";
-                out += QByteArray::number(u, 16);
-                escapeNextIfHex = true;
+            if (c <= 0x1F || c == 0x7F) {
+                escapeHex(c);
+            } else if (c < 0x80) {
+                out += char(c);
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+                       && text[i + 1].isLowSurrogate()) {
+                out += QStringView(text).sliced(i, 2).toUtf8();
+                ++i;
+            } else if (QChar::isSurrogate(c) || c == 0xFEFF) {
+                // A lone half of a pair has no UTF-8, and a byte order mark is dropped where a
+                // reader starts a piece of text: both go as their numbers.
+                escapeHex(c);
             } else {
-                out += c;
+                out += QStringView(text).sliced(i, 1).toUtf8();
             }
         }
     }

@@ -69,6 +69,24 @@ TEST(TextIniFormat, QtsIniFormatReadsWhatItWrites)
     EXPECT_EQ(ParseTextIni(WriteTextIni(entries)), entries);
 }
 
+TEST(TextIniFormat, KeepsEveryTextItWrites)
+{
+    // Beyond what Qt's own INI format keeps: a byte order mark inside a text, and halves of
+    // character pairs on their own.
+    const QString texts[] = {
+        QString(QChar(0xFEFF)) + QStringLiteral("x"),
+        QStringLiteral("a") + QChar(0) + QChar(0xFEFF) + QStringLiteral("b"),
+        QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00),
+        QStringLiteral("@\"quoted\", ; = @@ \\ ") + QChar(0x1F) + QStringLiteral("f"),
+    };
+    QSettings::SettingsMap entries;
+    for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i)
+        entries.insert(QStringLiteral("Calculator/Text %1").arg(i), texts[i]);
+    const QSettings::SettingsMap back = ParseTextIni(WriteTextIni(entries));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        EXPECT_EQ(back.value(it.key()).toString(), it.value().toString()) << qPrintable(it.key());
+}
+
 TEST(TextIniFormat, LinesAsPeopleAndOtherProgramsWriteThem)
 {
     struct Case
