@@ -33,16 +33,10 @@ tag=a11y
 desktop_start
 
 # --- Mensura ---------------------------------------------------------------------------------
-cd "$work"
-env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-    "$exe" >"$work/mensura.log" 2>&1 &
-mensura=$!
-track "$mensura"
-say "Mensura started (pid $mensura)"
+start_mensura "$exe"
 
 if "$python" "$root/tests/a11y/atspi_e2e.py" --pid "$mensura"; then
-    kill -0 "$mensura" 2>/dev/null || fail "Mensura ended during the test"
-    kill -0 "$openbox" 2>/dev/null || fail "openbox ended during the test"
+    still_running
     say "passed"
 else
     fail "the AT-SPI test failed (see above)"

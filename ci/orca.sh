@@ -67,17 +67,11 @@ wait_for 30 "Orca" grep -q 'ORCA: Starting registry' "$work/orca.log"
 say "Orca started"
 
 # --- Mensura ---------------------------------------------------------------------------------
-cd "$work"
-env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-    "$exe" >"$work/mensura.log" 2>&1 &
-mensura=$!
-track "$mensura"
-say "Mensura started (pid $mensura)"
+start_mensura "$exe"
 
 if "$python" "$root/tests/a11y/orca_walk.py" "${record[@]}" --pid "$mensura" \
     --log "$work/orca.log"; then
-    kill -0 "$mensura" 2>/dev/null || fail "Mensura ended during the test"
-    kill -0 "$openbox" 2>/dev/null || fail "openbox ended during the test"
+    still_running
     say "passed"
 else
     grep -E 'SPEECH OUTPUT|Ignoring event' "$work/orca.log" | tail -n 40 >"$work/orca-speech.log" \

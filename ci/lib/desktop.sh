@@ -6,6 +6,8 @@
 #   desktop_start                     everything above; exports DISPLAY and the bus addresses
 #   track PID                         ends PID on the way out as well
 #   wait_for SECONDS WHAT COMMAND...  waits for COMMAND to succeed, or fails naming WHAT
+#   start_mensura EXE                 runs Mensura on the desktop with accessibility on; $mensura
+#   still_running                     fails unless Mensura and openbox are still there
 #
 # MENSURA_XDISPLAY=N puts the X server on display :N (for a developer whose other displays are
 # taken); by default the server picks a free one itself. On failure the last lines of each log
@@ -152,4 +154,18 @@ desktop_start() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     openbox=$!
     track "$openbox"
+}
+
+start_mensura() {
+    cd "$work"
+    env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+        "$1" >"$work/mensura.log" 2>&1 &
+    mensura=$!
+    track "$mensura"
+    say "Mensura started (pid $mensura)"
+}
+
+still_running() {
+    kill -0 "$mensura" 2>/dev/null || fail "Mensura ended during the test"
+    kill -0 "$openbox" 2>/dev/null || fail "openbox ended during the test"
 }
