@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the CI scripts that need a desktop session: a private X server, a D-Bus session bus,
 # the accessibility bus with its registry and openbox, in a fresh home. What it starts is ended
 # on the way out, in reverse order, with everything those processes started.
@@ -13,6 +14,7 @@
 # taken); by default the server picks a free one itself. On failure the last lines of each log
 # in $work are shown; MENSURA_KEEP_LOGS=DIR keeps a copy of them all in DIR.
 
+: "${tag:?set tag before sourcing ci/lib/desktop.sh}"
 say() { printf '%s: %s\n' "$tag" "$*" >&2; }
 fail() {
     say "FAILED: $*"
@@ -157,7 +159,7 @@ desktop_start() {
 }
 
 start_mensura() {
-    cd "$work"
+    cd "$work" || fail "no work folder $work"
     env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
         "$1" >"$work/mensura.log" 2>&1 &
     mensura=$!
