@@ -64,12 +64,15 @@ class OrcaLog:
         self.read()
         return len(self.spoken)
 
-    def settle(self, mark, timeout=STEP_TIMEOUT):
-        """Waits until Orca said something after mark and then fell quiet; returns what it said."""
+    def settle(self, mark, checks=(), timeout=STEP_TIMEOUT):
+        """Waits until Orca said something after mark, all that the checks look for, and then
+        fell quiet; returns what it said. A slow machine only makes the wait longer."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             self.read()
-            if len(self.spoken) > mark and time.monotonic() - self.last_change >= QUIET_SECONDS:
+            spoken = self.spoken[mark:]
+            if (spoken and all(check(spoken) for check in checks)
+                    and time.monotonic() - self.last_change >= QUIET_SECONDS):
                 break
             time.sleep(0.05)
         return self.since(mark)
@@ -193,6 +196,9 @@ STEPS = [
      [said("Precision", "Two Decimal Places", "1 of 6")]),
     ("Down Down", ["Down", "Down"], [said("Four Decimal Places", "checked", "3 of 6")]),
     ("Escape three times", ["Escape", "Escape", "Escape"], [said("Number to convert")]),
+    # Copy the result, Clear, Paste it back: each change is told.
+    ("Ctrl+O Ctrl+C", ["ctrl+o", "ctrl+c"], [said("notification", "Input and result cleared")]),
+    ("Ctrl+V", ["ctrl+v"], [said("notification", ".0155 Sq. Millimeters")]),
 ]
 
 
@@ -203,7 +209,7 @@ def walk(log, answers, pid, record):
         # The window may have been spoken before the walk began to read.
         mark = 0 if number == 0 else log.mark()
         key(*keys)
-        spoken = log.settle(mark)
+        spoken = log.settle(mark, [] if record else checks)
         answers.check(step)
         print(f"--- {step}")
         for line in spoken:
