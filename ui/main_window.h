@@ -133,6 +133,8 @@ private:
     void cmdTBar_MouseMove(int index, int x, int y);
     void Timer3_Timer();
     void hideTip();
+    // Hides an armed or shown tip when the mouse has left the button, the toolbar or the window.
+    void hideTipOnLeave();
 
     // Status bar.
     void Timer1_Timer();

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTipPadding = 4;
@@ -70,13 +72,26 @@ void frmMain::hideTip()
     ToolTip->hide();
 }
 
+void frmMain::hideTipOnLeave()
+{
+    if (Timer3->isActive() || ToolTip->isVisible())
+        hideTip();
+}
+
 bool frmMain::event(QEvent *event)
 {
+    switch (event->type()) {
     // A dialog or another window taking over would leave the button holding the capture with no
     // way to see the mouse leave it; the dialog could then not be clicked.
-    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
-        if (Timer3->isActive() || ToolTip->isVisible())
-            hideTip();
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    // Where no client may hold the mouse (Wayland), the moves that leave the window never reach
+    // the button; the window's leave stands in for them.
+    case QEvent::Leave:
+        hideTipOnLeave();
+        break;
+    default:
+        break;
     }
     return QMainWindow::event(event);
 }
@@ -111,6 +126,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    case QEvent::Leave:
+        // The button's and the toolbar's leave, for the same reason as the window's.
+        if (watched == pnlTBar
+            || std::find(cmdTBar.begin(), cmdTBar.end(), watched) != cmdTBar.end())
+            hideTipOnLeave();
+        return false;
     case QEvent::FocusIn:
         if (watched == txtInput) {
             SelectAllText(txtInput);

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void clickDismissesTheTipBeforeTheCommand();
     void backgroundListsAndFreeBarHideTheTip();
     void aDialogTakingOverReleasesTheCapture();
+    void leavingTheButtonTheBarOrTheWindowHidesTheTip_data();
+    void leavingTheButtonTheBarOrTheWindowHidesTheTip();
     void buttonsRunTheirCommands();
     void clockFollowsTheFlags();
     void clockUpdatesHiddenPanels();
@@ -211,6 +213,41 @@ void ToolbarStatusTest::aDialogTakingOverReleasesTheCapture()
     });
     f.action("mnuHelpItem2")->trigger();
     QVERIFY(blocked);
+}
+
+void ToolbarStatusTest::leavingTheButtonTheBarOrTheWindowHidesTheTip_data()
+{
+    // Where the mouse cannot be held, no move outside the button arrives: only the leaves.
+    QTest::addColumn<QString>("left"); // the button, "pnlTBar" or "frmMain"
+    QTest::addColumn<bool>("shown"); // the tip shown, or only armed
+    for (const bool shown : {false, true}) {
+        const char *state = shown ? "shown" : "armed";
+        QTest::addRow("button, %s", state) << "button" << shown;
+        QTest::addRow("toolbar, %s", state) << "pnlTBar" << shown;
+        QTest::addRow("window, %s", state) << "frmMain" << shown;
+    }
+}
+
+void ToolbarStatusTest::leavingTheButtonTheBarOrTheWindowHidesTheTip()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, shown);
+    WindowFixture f;
+    frmMain *w = f.load();
+    auto *timer = f.find<QTimer>("Timer3");
+    moveOn(f.button(1), QPoint(5, 5));
+    if (shown)
+        fire(timer);
+    QCOMPARE(f.find<Panel3D>("ToolTip")->isVisible(), shown);
+    QWidget *target = left == QLatin1String("button")    ? f.button(1)
+                      : left == QLatin1String("frmMain") ? static_cast<QWidget *>(w)
+                                                         : f.find<QWidget>(left);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(target, &leave);
+    QVERIFY(f.find<Panel3D>("ToolTip")->isHidden());
+    QVERIFY(!timer->isActive());
+    QVERIFY(f.desktop.capture.holder.isNull());
+    QCOMPARE(f.desktop.capture.releases, 1);
 }
 
 void ToolbarStatusTest::buttonsRunTheirCommands()
