@@ -1,5 +1,6 @@
 #include "ui/about_dialog.h"
 
+#include "ui/fixed_dialog.h"
 #include "ui/pictures.h"
 #include "ui/readable_colour.h"
 #include "ui/twips.h"
@@ -39,6 +40,7 @@ frmAbout::frmAbout(QWidget *owner)
     setWindowIcon(picture("info"));
     setModal(true);
     setFixedSize(px(6810), px(2400));
+    keepNormal(this);
 
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

@@ -2,6 +2,7 @@
 
 #include "settings/app_settings.h"
 #include "ui/caption_fitting.h"
+#include "ui/fixed_dialog.h"
 #include "ui/frame_box.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
@@ -96,6 +97,7 @@ frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
     setWindowTitle(QStringLiteral("Mensura Options"));
     setModal(true);
     setFixedSize(px(kClientWidth), px(kClientHeight));
+    keepNormal(this);
     createButtons();
     createStatusBarTab();
     createToolBarTab();

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWindow>
 
 namespace {
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void pasteWithoutAType();
     void copy();
     void aboutBox();
+    void fixedDialogsStayInTheirNormalState_data();
+    void fixedDialogsStayInTheirNormalState();
     void helpRequests();
     void realHelpViewerOpensAndClosesWithTheWindow();
 };
@@ -404,6 +407,56 @@ void CommandsTest::aboutBox()
         QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
     }
+}
+
+void CommandsTest::fixedDialogsStayInTheirNormalState_data()
+{
+    // A title bar that offers the boxes anyway (Qt's own, on Wayland) asks for these states.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("staysOpen");
+    const QString about = QStringLiteral("mnuHelpItem2");
+    const QString options = QStringLiteral("mnuFileItem4");
+    QTest::newRow("about, maximised") << about << "frmAbout" << int(Qt::WindowMaximized) << true;
+    QTest::newRow("about, minimised") << about << "frmAbout" << int(Qt::WindowMinimized) << false;
+    QTest::newRow("options, maximised") << options << "frmOpt" << int(Qt::WindowMaximized) << true;
+    QTest::newRow("options, minimised") << options << "frmOpt" << int(Qt::WindowMinimized) << false;
+}
+
+void CommandsTest::fixedDialogsStayInTheirNormalState()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    QFETCH(int, state);
+    QFETCH(bool, staysOpen);
+    WindowFixture f;
+    frmMain *w = f.load();
+    const auto expected = f.expectModal();
+    bool checked = false;
+    QTimer::singleShot(0, w, [&] {
+        auto *shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(shown);
+        const auto closer = qScopeGuard([shown] { shown->reject(); });
+        QCOMPARE(shown->objectName(), dialog);
+        const QSize size = shown->size();
+        // As the title bar asks: on the window, behind the widget's back.
+        shown->windowHandle()->setWindowStates(Qt::WindowStates(state));
+        if (staysOpen) {
+            // Back to normal, at its fixed size, and still the modal dialog.
+            QTRY_COMPARE(shown->windowState(), Qt::WindowNoState);
+            QCOMPARE(shown->size(), size);
+            QCOMPARE(QApplication::activeModalWidget(), shown);
+        } else {
+            // An icon of a modal dialog would block its owner out of sight: it goes as its
+            // close box makes it go.
+            QTRY_VERIFY(shown->isHidden());
+        }
+        checked = true;
+    });
+    f.action(command)->trigger();
+    QVERIFY(checked);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void CommandsTest::helpRequests()
