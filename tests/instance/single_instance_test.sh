@@ -71,7 +71,7 @@ unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS
 # An X server on the first free display from 80 to 99; a display some other program's clients
 # expect would get their windows too.
 for number in $(seq 80 99); do
-    owner=$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) && kill -0 "$owner" 2>/dev/null && continue
+    owner=$(tr -d ' ' 2>/dev/null <"/tmp/.X$number-lock") && kill -0 "$owner" 2>/dev/null && continue
     Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
@@ -79,7 +79,7 @@ for number in $(seq 80 99); do
         sleep 0.1
     done
     # The server that holds the display's lock is this one, not one that started meanwhile.
-    if [[ $(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) == "$xvfb" ]] \
+    if [[ $(tr -d ' ' 2>/dev/null <"/tmp/.X$number-lock") == "$xvfb" ]] \
         && xprop -display ":$number" -root >/dev/null 2>&1; then
         services+=("$xvfb")
         export DISPLAY=:$number
