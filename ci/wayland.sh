@@ -30,7 +30,7 @@ fail() {
 exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
 
 packages=(weston xwayland qt6-wayland xvfb xdotool imagemagick python3-pyatspi at-spi2-core
-    dbus-daemon dbus-session-bus-common)
+    dbus-daemon dbus-bin dbus-session-bus-common)
 . "$root/scripts/install_missing.sh"
 install_missing "${packages[@]}" || fail "could not install ${packages[*]}"
 
