@@ -10,105 +10,31 @@
 #   bash ci/wayland.sh [path/to/mensura]     (default: build/app/mensura)
 #
 # Installs what is missing through scripts/install_missing.sh. Exits non-zero when a check fails;
-# everything it started is ended on the way out.
+# everything it started is ended on the way out (ci/lib/desktop.sh). MENSURA_XDISPLAY=N puts the
+# X server on display :N.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/app/mensura}
 python=/usr/bin/python3 # python3-pyatspi belongs to the system's Python
+tag=wayland
+# shellcheck source=ci/lib/desktop.sh
+. "$root/ci/lib/desktop.sh"
 
-say() { printf 'wayland: %s\n' "$*" >&2; }
-fail() {
-    say "FAILED: $*"
-    exit 1
-}
-
-[[ -x $exe ]] || {
-    say "no Mensura executable at $exe: build it first or give its path"
-    exit 2
-}
+[[ -x $exe ]] || fail "no Mensura executable at $exe: build it first or give its path"
 exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
 
 packages=(weston xwayland qt6-wayland xvfb xdotool imagemagick python3-pyatspi at-spi2-core
-    dbus-daemon dbus-bin dbus-session-bus-common)
+    dbus-daemon dbus-session-bus-common)
+# shellcheck source=scripts/install_missing.sh
 . "$root/scripts/install_missing.sh"
 install_missing "${packages[@]}" || fail "could not install ${packages[*]}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-wayland.XXXXXX")
-pids=() # in the order started; ended in reverse
-cleanup() {
-    local status=$? i
-    trap - EXIT
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill -TERM "${pids[i]}" 2>/dev/null || true
-        for _ in $(seq 30); do
-            kill -0 "${pids[i]}" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "${pids[i]}" 2>/dev/null || true
-    done
-    if ((status != 0)); then
-        for log in "$work"/*.log; do
-            [[ -s $log ]] && { say "--- $(basename "$log") (last lines)"; tail -n 20 "$log" >&2; }
-        done
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-wait_for() { # seconds, what, command...: polls the command until it succeeds
-    local seconds=$1 what=$2
-    shift 2
-    for _ in $(seq $((seconds * 10))); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "$what did not happen within $seconds s"
-}
-
-# --- A fresh home and session ----------------------------------------------------------------
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER
-unset QT_QPA_PLATFORM
-
-# --- The X server that weston draws into: the first free display from 80 on ------------------
-for number in $(seq 80 99); do
-    owner=$(tr -d ' ' 2>/dev/null <"/tmp/.X$number-lock") && kill -0 "$owner" 2>/dev/null && continue
-    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [[ -S /tmp/.X11-unix/X$number ]] || ! kill -0 "$xvfb" 2>/dev/null && break
-        sleep 0.1
-    done
-    # The server that holds the display's lock is this one, not one that started meanwhile.
-    if [[ $(tr -d ' ' 2>/dev/null <"/tmp/.X$number-lock") == "$xvfb" ]]; then
-        pids+=("$xvfb")
-        outer=:$number
-        break
-    fi
-    kill "$xvfb" 2>/dev/null || true
-done
-[[ -n ${outer:-} ]] || fail "no X server could be started on displays :80 to :99"
-say "X display $outer"
-
-# --- Session bus and accessibility bus -------------------------------------------------------
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
-    3>"$work/bus-address" 4>"$work/bus-pid" 2>"$work/dbus.log"
-pids+=("$(head -n 1 "$work/bus-pid")")
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi-bus.log" 2>&1 &
-pids+=($!)
-wait_for 20 "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
-    /org/a11y/bus org.a11y.Bus.GetAddress
-/usr/libexec/at-spi2-registryd >"$work/registryd.log" 2>&1 &
-pids+=($!)
+# X server, session and accessibility bus, fresh home; no window manager, so that weston's
+# output window sits at the X screen's top left, where the pointer is moved to.
+desktop_start --no-window-manager
+outer=$DISPLAY
+unset DISPLAY QT_QPA_PLATFORM
 
 # --- weston ----------------------------------------------------------------------------------
 # An output smaller than the window: weston then places each new window at the top left, under
@@ -117,7 +43,7 @@ socket=mensura-wayland-$$
 printf '[input-method]\npath=\n' >"$work/weston.ini"
 DISPLAY=$outer weston --config="$work/weston.ini" --backend=x11-backend.so --socket="$socket" \
     --width=420 --height=320 --use-pixman --xwayland --idle-time=0 >"$work/weston.log" 2>&1 &
-pids+=($!)
+track $!
 wait_for 20 "weston's socket" test -S "$XDG_RUNTIME_DIR/$socket"
 wait_for 20 "XWayland" grep -q "xserver listening on display" "$work/weston.log"
 xwayland=$(grep -o "xserver listening on display :[0-9]*" "$work/weston.log" | head -n 1)
@@ -135,6 +61,7 @@ box_of() {
     ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)) || return 0
     echo "${BASH_REMATCH[@]:1}"
 }
+window_up() { shot && [[ -n $(box_of '#27E33C') ]]; }
 tip_shown() { shot && [[ -n $(box_of '#FFFFC0') ]]; }
 tip_hidden() { shot && [[ -z $(box_of '#FFFFC0') ]]; }
 point() { DISPLAY=$outer xdotool mousemove "$1" "$2"; }
@@ -150,10 +77,10 @@ check() { # mode: native or xwayland
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" >"$work/mensura-$mode.log" 2>&1 &
     fi
     pid=$!
-    pids+=("$pid")
+    track "$pid"
 
     # The window is up once its Exit button shows its green letters.
-    wait_for 30 "Mensura's window ($mode)" eval 'shot && [[ -n $(box_of "#27E33C") ]]'
+    wait_for 30 "Mensura's window ($mode)" window_up
     read -r _ _ x y <<<"$(box_of '#27E33C')"
     exit_button=("$((x + 10))" "$((y + 5))")
     # The pointer enters weston's window from outside, so that weston follows it from there on;

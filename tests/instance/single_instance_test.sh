@@ -213,7 +213,8 @@ for count in 2 5 10; do
     done
     ((${#mains[@]} == 1)) || fail "$count starts at once left ${#mains[@]} windows"
     for entry in "${messages[@]}"; do
-        dismiss ${entry}
+        read -r pid message <<<"$entry"
+        dismiss "$pid" "$message"
     done
     holder=${mains[0]}
     for pid in "${batch[@]}"; do
