@@ -12,7 +12,7 @@ IniSettingsStore::IniSettingsStore(const QString &application, const QString &fo
                             QStandardPaths::GenericConfigLocation)
                                          : folder;
     m_file = std::make_unique<QSettings>(QDir(dir).filePath(application + QStringLiteral(".ini")),
-                                         TextIniFormat());
+                                         textIniFormat());
 }
 
 IniSettingsStore::~IniSettingsStore()
@@ -20,15 +20,10 @@ IniSettingsStore::~IniSettingsStore()
     sync();
 }
 
-QString IniSettingsStore::fileName() const
-{
-    return m_file->fileName();
-}
-
 QString IniSettingsStore::read(const QString &section, const QString &key,
                                const QString &defaultText)
 {
-    // Every value of the file is text (see TextIniFormat): "@ByteArray(3000)" is that text and
+    // Every value of the file is text (see textIniFormat): "@ByteArray(3000)" is that text and
     // reads as no number.
     const QVariant value = m_file->value(section + u'/' + key);
     return value.isValid() ? value.toString() : defaultText;

@@ -19,8 +19,6 @@ public:
     void write(const QString &section, const QString &key, const QString &text) override;
     bool sync() override;
 
-    QString fileName() const;
-
 private:
     std::unique_ptr<QSettings> m_file;
 };

@@ -12,7 +12,7 @@ IniSystemProfile::IniSystemProfile(const QString &folder)
                             QStandardPaths::GenericConfigLocation)
                                          : folder;
     m_file = std::make_unique<QSettings>(QDir(dir).filePath(QStringLiteral("win.ini")),
-                                         TextIniFormat());
+                                         textIniFormat());
 }
 
 IniSystemProfile::~IniSystemProfile() = default;

@@ -278,19 +278,19 @@ void appendEscapedValue(QByteArray &out, const QString &text)
 
 bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
 {
-    map = ParseTextIni(device.readAll());
+    map = parseTextIni(device.readAll());
     return true;
 }
 
 bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
 {
-    const QByteArray text = WriteTextIni(map);
+    const QByteArray text = writeTextIni(map);
     return device.write(text) == text.size();
 }
 
 } // namespace
 
-QSettings::SettingsMap ParseTextIni(const QByteArray &data)
+QSettings::SettingsMap parseTextIni(const QByteArray &data)
 {
     QSettings::SettingsMap entries;
     QByteArrayView rest(data);
@@ -348,7 +348,7 @@ QSettings::SettingsMap ParseTextIni(const QByteArray &data)
     return entries;
 }
 
-QByteArray WriteTextIni(const QSettings::SettingsMap &entries)
+QByteArray writeTextIni(const QSettings::SettingsMap &entries)
 {
     // Keys by section, [General] (keys without one) first, as Qt writes them.
     QMap<QString, QList<std::pair<QString, QString>>> sections;
@@ -382,7 +382,7 @@ QByteArray WriteTextIni(const QSettings::SettingsMap &entries)
     return out;
 }
 
-QSettings::Format TextIniFormat()
+QSettings::Format textIniFormat()
 {
     static const QSettings::Format format = QSettings::registerFormat(
         QStringLiteral("ini"), readDevice, writeDevice, Qt::CaseSensitive);

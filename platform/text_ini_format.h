@@ -14,9 +14,9 @@
 // The layout is the one Qt's INI format writes ("[Section]", "Key%20Name=value", quotes,
 // backslash escapes, "@@" for a text that starts with "@"), so files written by either read the
 // same in both, and QSettings still does the locking and the atomic save.
-QSettings::Format TextIniFormat();
+QSettings::Format textIniFormat();
 
 // The two halves, on their own for the tests: file text to entries ("Section/Key" -> text,
 // keys of [General] without a section) and back.
-QSettings::SettingsMap ParseTextIni(const QByteArray &data);
-QByteArray WriteTextIni(const QSettings::SettingsMap &entries);
+QSettings::SettingsMap parseTextIni(const QByteArray &data);
+QByteArray writeTextIni(const QSettings::SettingsMap &entries);

@@ -42,7 +42,7 @@ TEST(TextIniFormat, ReadsWhatQtsIniFormatWrites)
         for (const auto &[key, text] : kEntries)
             qt.setValue(key, text);
     }
-    const QSettings::SettingsMap read = ParseTextIni(fileText(path));
+    const QSettings::SettingsMap read = parseTextIni(fileText(path));
     EXPECT_EQ(read.size(), qsizetype(std::size(kEntries)));
     for (const auto &[key, text] : kEntries)
         EXPECT_EQ(read.value(key).toString(), text) << qPrintable(key);
@@ -58,7 +58,7 @@ TEST(TextIniFormat, QtsIniFormatReadsWhatItWrites)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(WriteTextIni(entries));
+        file.write(writeTextIni(entries));
     }
     QSettings qt(path, QSettings::IniFormat);
     EXPECT_EQ(qt.allKeys().size(), qsizetype(std::size(kEntries)));
@@ -66,7 +66,7 @@ TEST(TextIniFormat, QtsIniFormatReadsWhatItWrites)
         EXPECT_EQ(qt.value(key).typeId(), QMetaType::QString) << qPrintable(key);
         EXPECT_EQ(qt.value(key).toString(), text) << qPrintable(key);
     }
-    EXPECT_EQ(ParseTextIni(WriteTextIni(entries)), entries);
+    EXPECT_EQ(parseTextIni(writeTextIni(entries)), entries);
 }
 
 TEST(TextIniFormat, KeepsEveryTextItWrites)
@@ -82,7 +82,7 @@ TEST(TextIniFormat, KeepsEveryTextItWrites)
     QSettings::SettingsMap entries;
     for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i)
         entries.insert(QStringLiteral("Calculator/Text %1").arg(i), texts[i]);
-    const QSettings::SettingsMap back = ParseTextIni(WriteTextIni(entries));
+    const QSettings::SettingsMap back = parseTextIni(writeTextIni(entries));
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         EXPECT_EQ(back.value(it.key()).toString(), it.value().toString()) << qPrintable(it.key());
 }
@@ -113,7 +113,7 @@ TEST(TextIniFormat, LinesAsPeopleAndOtherProgramsWriteThem)
         {"group named like a subsection", "[A]\nk=1\n[A/B]\nx=2\n", "A/k", "1"},
     };
     for (const Case &c : cases) {
-        const QSettings::SettingsMap read = ParseTextIni(c.text);
+        const QSettings::SettingsMap read = parseTextIni(c.text);
         if (c.value)
             EXPECT_EQ(read.value(c.key).toString(), *c.value) << c.name;
         else
