@@ -1,31 +1,41 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (fuzz/) with Clang, address and UB sanitizers in build-fuzz/ and
-# runs each for a bounded time on a copy of its seed corpus; fails when any of them finds a
-# crash, a hang or a broken property. Installs what it needs on Debian 12 (as root or with sudo).
+# Fuzzes the number parser and writer and the settings load (fuzz/) with libFuzzer, on every
+# core, and fails when a fuzzer finds a crash, a hang, a broken property or memory beyond 1 GB.
+# Installs what it needs on Debian 12 (as root or with sudo).
 #
-#   ci/fuzz.sh                  every fuzzer, 60 s each
-#   ci/fuzz.sh fuzz_number      only the fuzzers named
-#   FUZZ_TIME=600 ci/fuzz.sh    longer runs
+# Two passes a fuzzer, one after the other:
+#   depth     built with the undefined-behaviour sanitizer alone, at full speed, until the
+#             fuzzer has run its goal of inputs (10 M for the number and settings fuzzers, 3 M
+#             for the settings file) or its share of the time is up;
+#   address   built with the address sanitizer too, a shorter run that starts from everything
+#             the depth pass found, so each of those inputs also runs with memory checked.
+# Then it prints the runs, runs a second and peak memory of each pass.
+#
+#   ci/fuzz.sh                        every fuzzer
+#   ci/fuzz.sh fuzz_number            only the fuzzers named
+#   FUZZ_TIME=600 ci/fuzz.sh          seconds of fuzzing in all (default 240), both passes
+#   FUZZ_WORKERS=4 ci/fuzz.sh         processes a fuzzer (default: one a core)
+#   FUZZ_GOAL_SCALE=10 ci/fuzz.sh     ten times the goals, for a long run
 #
 # Whatever a fuzzer finds is left in build-fuzz/artifacts/<fuzzer>/; run the fuzzer on the file
 # to see it again: build-fuzz/fuzz/<fuzzer> build-fuzz/artifacts/<fuzzer>/crash-...
-# The corpora grown in build-fuzz/corpus/ are kept for the next run; the seeds in fuzz/corpus/
-# are only read.
+# (build-fuzz-asan/fuzz/<fuzzer> for a find of the address pass). The corpora grown in
+# build-fuzz/corpus/ are kept for the next run; the seeds in fuzz/corpus/ are only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build-fuzz
-time_each=${FUZZ_TIME:-60}
-jobs=${FUZZ_JOBS:-2}
-
-packages=(
-    clang libclang-rt-14-dev cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
-)
+budget=${FUZZ_TIME:-240}
+workers=${FUZZ_WORKERS:-$(nproc)}
+goal_scale=${FUZZ_GOAL_SCALE:-1}
+# The address pass gets this share of each fuzzer's time (percent).
+address_share=20
+# A worker that goes past this is a failure: the fuzzers must stay below 1 GB each.
+rss_limit_mb=1024
 
 . scripts/install_missing.sh
 
-# fuzzer -> seed folders under fuzz/corpus, and its dictionary if any
+# fuzzer -> seed folders under fuzz/corpus, dictionary, runs to reach in the depth pass, and
+# its weight in sharing out the time (its goal over the runs a core does in a second)
 declare -A seeds=(
     [fuzz_number]="number"
     [fuzz_settings]="entries settings"
@@ -34,6 +44,16 @@ declare -A seeds=(
 declare -A dictionaries=(
     [fuzz_settings]=fuzz/settings.dict
     [fuzz_settings_ini]=fuzz/settings.dict
+)
+declare -A goals=(
+    [fuzz_number]=10000000
+    [fuzz_settings]=10000000
+    [fuzz_settings_ini]=3000000
+)
+declare -A weights=(
+    [fuzz_number]=20
+    [fuzz_settings]=25
+    [fuzz_settings_ini]=55
 )
 all=(fuzz_number fuzz_settings fuzz_settings_ini)
 
@@ -46,23 +66,30 @@ for f in "${chosen[@]}"; do
     [ -n "${seeds[$f]:-}" ] || { echo "no fuzzer named $f (there are: ${all[*]})" >&2; exit 2; }
 done
 
-install_missing "${packages[@]}"
+install_missing "${mensura_build_packages[@]}" clang libclang-rt-14-dev
+step_start=$SECONDS
 
 # Everything the fuzzers link is instrumented for coverage and the sanitizers; the fuzzers
-# themselves add -fsanitize=fuzzer (fuzz/CMakeLists.txt). -O1 -g keeps the stacks readable and
-# asserts on.
-mkdir -p "$build"
-sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-    -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
-    -DBUILD_TESTING=OFF \
-    -DMENSURA_FUZZ=ON >"$build/configure.log" 2>&1 \
-    || { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" -j "$jobs" --target "${chosen[@]}"
+# themselves add -fsanitize=fuzzer (fuzz/CMakeLists.txt). The depth build is optimised; the
+# address build keeps -O1 -g for readable stacks.
+configure() { # build dir, sanitizers, optimisation
+    local dir=$1 sanitize=$2 optimise=$3
+    mkdir -p "$dir"
+    CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimise -g" \
+        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitize -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+        -DBUILD_TESTING=OFF \
+        -DMENSURA_FUZZ=ON -DMENSURA_FUZZ_SANITIZE="$sanitize" >"$dir/configure.log" 2>&1 \
+        || { cat "$dir/configure.log" >&2; exit 1; }
+}
+configure build-fuzz undefined -O2
+configure build-fuzz-asan address,undefined -O1
+cmake --build build-fuzz -j "$(nproc)" --target "${chosen[@]}"
+cmake --build build-fuzz-asan -j "$(nproc)" --target "${chosen[@]}"
+build_seconds=$((SECONDS - step_start))
 
-# The settings fuzzers write a file for every input: into a folder of this run's own, on a
+# The settings fuzzers write files for every input: into a folder of this run's own, on a
 # memory file system where there is one, removed at the end (a fuzzer that crashes cannot).
 scratch_parent=${TMPDIR:-/tmp}
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -72,31 +99,123 @@ scratch=$(mktemp -d "$scratch_parent/mensura-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 
-failed=()
-for f in "${chosen[@]}"; do
-    corpus=$build/corpus/$f
-    artifacts=$build/artifacts/$f
-    log=$build/logs/$f.log
-    mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
-    for s in ${seeds[$f]}; do
-        cp -R fuzz/corpus/"$s"/. "$corpus"/
-    done
-    args=(-max_total_time="$time_each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-          -artifact_prefix="$artifacts"/)
-    [ -n "${dictionaries[$f]:-}" ] && args+=(-dict="${dictionaries[$f]}")
+# AddressSanitizer's stack for every allocation and its quarantine of freed memory took half of
+# the settings fuzzers' time, and the quarantine most of their memory; a find is still reported
+# with its own stack, only without where the memory was allocated.
+export ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=8
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-    echo "== $f: ${time_each}s on $corpus"
-    status=0
-    touch "$log.start"
-    "$build/fuzz/$f" "${args[@]}" "$corpus" >"$log" 2>&1 || status=$?
-    grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|peak_rss_mb)' "$log" || true
-    if [ "$status" -ne 0 ]; then
-        echo "!! $f failed (exit $status); the end of $log:" >&2
-        tail -n 40 "$log" >&2
-        find "$artifacts" -type f -newer "$log.start" >&2
-        failed+=("$f")
+failed=()
+report=()
+short=()
+
+# Runs one pass of a fuzzer: $workers processes on the fuzzer's corpus, each until its part of
+# the goal of runs (none: no goal) or the seconds are up. Adds a line to the report.
+run_pass() { # fuzzer, pass name, build dir, seconds, goal of runs (0: none)
+    local f=$1 pass=$2 dir=$3 seconds=$4 goal=$5
+    local corpus=build-fuzz/corpus/$f artifacts=build-fuzz/artifacts/$f
+    local logs=build-fuzz/logs/$f/$pass
+    mkdir -p "$corpus" "$artifacts" "$logs"
+    rm -f "$logs"/*.log
+    # The workers share what they find through the corpus folder, looking at it every ten
+    # seconds: every second, as by default, each of them spent a twentieth of its time listing
+    # the others' finds.
+    local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss_limit_mb"
+                -reload=10 -print_final_stats=1 -artifact_prefix="$artifacts"/)
+    [ -n "${dictionaries[$f]:-}" ] && args+=(-dict="${dictionaries[$f]}")
+    [ "$goal" -gt 0 ] && args+=(-runs=$(((goal + workers - 1) / workers)))
+
+    local aim=""
+    [ "$goal" -gt 0 ] && aim=", until $goal runs"
+    echo "== $f, $pass pass: $workers workers, up to ${seconds}s$aim"
+    local pids=() w start=$SECONDS
+    touch "$logs/start"
+    for ((w = 0; w < workers; w++)); do
+        "$dir/fuzz/$f" "${args[@]}" "$corpus" >"$logs/$w.log" 2>&1 &
+        pids+=($!)
+    done
+    local status=0 bad=()
+    for w in "${!pids[@]}"; do
+        wait "${pids[$w]}" || { status=$?; bad+=("$w"); }
+    done
+    local wall=$((SECONDS - start))
+    ((wall > 0)) || wall=1
+
+    local runs peak
+    runs=$(cat "$logs"/*.log | awk '/^stat::number_of_executed_units:/ {s += $2} END {print s + 0}')
+    peak=$(cat "$logs"/*.log | awk '/^stat::peak_rss_mb:/ {if ($2 > m) m = $2} END {print m + 0}')
+    report+=("$(printf '%-18s %-8s %7d %6ds %12d %10d %7d MB' \
+        "$f" "$pass" "$workers" "$wall" "$runs" $((runs / wall)) "$peak")")
+    if [ "$goal" -gt 0 ] && [ "$runs" -lt "$goal" ]; then
+        short+=("$f: $runs of $goal runs in ${wall}s")
     fi
+    if [ ${#bad[@]} -gt 0 ]; then
+        for w in "${bad[@]}"; do
+            echo "!! $f ($pass pass, worker $w) failed (exit $status); the end of $logs/$w.log:" >&2
+            tail -n 40 "$logs/$w.log" >&2
+        done
+        find "$artifacts" -type f -newer "$logs/start" >&2
+        failed+=("$f ($pass)")
+    fi
+}
+
+merge_corpus() { # fuzzer
+    local f=$1 corpus=build-fuzz/corpus/$1
+    local merged=$corpus.merging
+    rm -rf "$merged"
+    mkdir -p "$merged"
+    if build-fuzz/fuzz/"$f" -merge=1 -timeout=10 -rss_limit_mb="$rss_limit_mb" \
+        "$merged" "$corpus" >"build-fuzz/logs/$f/merge.log" 2>&1; then
+        echo "   corpus of $f: $(find "$corpus" -type f | wc -l) inputs merged into $(find "$merged" -type f | wc -l)"
+        rm -rf "$corpus"
+        mv "$merged" "$corpus"
+    else
+        echo "   corpus of $f left as it is: the merge failed (build-fuzz/logs/$f/merge.log)"
+        rm -rf "$merged"
+    fi
+}
+
+for f in "${chosen[@]}"; do
+    for s in ${seeds[$f]}; do
+        mkdir -p build-fuzz/corpus/"$f"
+        cp -R fuzz/corpus/"$s"/. build-fuzz/corpus/"$f"/
+    done
 done
+
+# The time is shared out by weight, and what a fuzzer leaves by reaching its goal early goes
+# to those after it.
+remaining=$budget
+weight_left=0
+for f in "${chosen[@]}"; do
+    weight_left=$((weight_left + weights[$f]))
+done
+fuzz_start=$SECONDS
+for f in "${chosen[@]}"; do
+    share=$((remaining * weights[$f] / weight_left))
+    address_seconds=$((share * address_share / 100))
+    ((address_seconds >= 5)) || address_seconds=5
+    depth_seconds=$((share - address_seconds))
+    ((depth_seconds >= 5)) || depth_seconds=5
+    start=$SECONDS
+    run_pass "$f" depth build-fuzz "$depth_seconds" $((goals[$f] * goal_scale))
+    # Every worker adds what it finds, many of them the same; the address pass starts by
+    # running the whole corpus in each worker, so it gets the smallest one that covers as much.
+    merge_corpus "$f"
+    run_pass "$f" address build-fuzz-asan "$address_seconds" 0
+    remaining=$((remaining - (SECONDS - start)))
+    ((remaining > 0)) || remaining=0
+    weight_left=$((weight_left - weights[$f]))
+done
+
+echo
+echo "fuzzer             pass     workers   time         runs     runs/s  peak RSS (a worker)"
+printf '%s\n' "${report[@]}"
+echo "build ${build_seconds}s, fuzzing $((SECONDS - fuzz_start))s, the whole step $((SECONDS - step_start))s"
+echo "on $(nproc) cores"
+if [ ${#short[@]} -gt 0 ]; then
+    echo "Below the goal of runs (too few cores for the time given; FUZZ_TIME sets it):"
+    printf '  %s\n' "${short[@]}"
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Fuzzing found problems in: ${failed[*]}" >&2

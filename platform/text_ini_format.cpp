@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -19,6 +21,18 @@ QString fromUtf8Piece(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
+}
+
+// Where the first of two bytes is in text from position from on, or the text's size.
+qsizetype findEither(QByteArrayView text, qsizetype from, char a, char b)
+{
+    const char *const begin = text.data() + from;
+    std::size_t length = std::size_t(text.size() - from);
+    if (const void *found = std::memchr(begin, a, length))
+        length = std::size_t(static_cast<const char *>(found) - begin);
+    if (const void *found = std::memchr(begin, b, length))
+        length = std::size_t(static_cast<const char *>(found) - begin);
+    return from + qsizetype(length);
 }
 
 int hexValue(char c)
@@ -61,9 +75,7 @@ QString unescapedKey(QByteArrayView text)
             }
         }
         // Other bytes are taken as they are, as UTF-8 where they form it.
-        qsizetype end = i + 1;
-        while (end < text.size() && text[end] != '\\' && text[end] != '%')
-            ++end;
+        const qsizetype end = findEither(text, i + 1, '\\', '%');
         key += fromUtf8Piece(text.sliced(i, end - i));
         i = end;
     }
@@ -118,9 +130,7 @@ QString unescapedValue(QByteArrayView text)
             continue;
         }
         if (c != '\\') {
-            qsizetype end = i + 1;
-            while (end < text.size() && text[end] != '\\' && text[end] != '"')
-                ++end;
+            const qsizetype end = findEither(text, i + 1, '\\', '"');
             value += fromUtf8Piece(text.sliced(i, end - i));
             i = end;
             if (quoted)
@@ -301,8 +311,7 @@ QSettings::SettingsMap parseTextIni(const QByteArray &data)
         // One line, or more where a value's line ends in a backslash.
         qsizetype end = 0;
         for (;;) {
-            while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
-                ++end;
+            end = findEither(rest, end, '\n', '\r');
             qsizetype backslashes = 0;
             while (backslashes < end && rest[end - 1 - backslashes] == '\\')
                 ++backslashes;
