@@ -37,9 +37,11 @@ public:
     std::function<void()> handler;
 
 public Q_SLOTS:
-    // platformData may carry the launcher's startup token of the later start; the window is
-    // brought to the front by the running instance's own request in any case.
-    Q_SCRIPTABLE void activate(const QVariantMap &platformData)
+    // The method of org.freedesktop.Application, named as that interface names it: QtDBus
+    // exports a slot under its own name, so this one keeps its capital. platformData may carry
+    // the launcher's startup token of the later start; the window is brought to the front by the
+    // running instance's own request in any case.
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData)
     {
         Q_UNUSED(platformData);
         if (handler)
@@ -110,7 +112,7 @@ bool DBusInstance::activateRunning()
     switch (m_guard) {
     case Guard::Bus: {
         QDBusMessage call = QDBusMessage::createMethodCall(
-            m_name, m_path, QLatin1String(kApplicationInterface), QStringLiteral("activate"));
+            m_name, m_path, QLatin1String(kApplicationInterface), QStringLiteral("Activate"));
         call << QVariantMap();
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block,
                                                                       kActivateTimeout);

@@ -184,6 +184,18 @@ done
 xprop -id "$first_window" _NET_WM_STATE | grep -q HIDDEN && fail "the running window stayed minimised"
 say "a second start: message, then the running window in front"
 
+if [[ $mode == bus ]]; then
+    # What other programs see on the bus: the name, and Activate as org.freedesktop.Application
+    # defines it.
+    introspection=$(dbus-send --session --print-reply --dest=io.github.mensura.Mensura \
+        /io/github/mensura/Mensura org.freedesktop.DBus.Introspectable.Introspect) \
+        || fail "io.github.mensura.Mensura does not answer on the session bus"
+    tr -d '\n' <<<"$introspection" | grep -q -E \
+        '<interface name="org.freedesktop.Application">\s*<method name="Activate">\s*<arg name="[^"]*" type="a\{sv\}" direction="in"/>' \
+        || fail "no org.freedesktop.Application.Activate(a{sv}) on the bus: $introspection"
+    say "io.github.mensura.Mensura answers with org.freedesktop.Application.Activate"
+fi
+
 # --- An instance killed outright never blocks the next start ---------------------------------
 for round in $(seq 20); do
     kill_holder
