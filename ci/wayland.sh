@@ -32,7 +32,8 @@ install_missing "${packages[@]}" || fail "could not install ${packages[*]}"
 
 # X server, session and accessibility bus, fresh home; no window manager, so that weston's
 # output window sits at the X screen's top left, where the pointer is moved to.
-desktop_start --no-window-manager
+window_manager=none
+desktop_start
 outer=$DISPLAY
 unset DISPLAY QT_QPA_PLATFORM
 

@@ -4,10 +4,9 @@
 # on the way out, in reverse order, with everything those processes started.
 #
 #   tag=NAME; . ci/lib/desktop.sh     NAME prefixes the messages and the work folder
-#   desktop_start [--no-window-manager]
-#                                     everything above (openbox left out when asked: a program
-#                                     that is itself a desktop, such as weston, comes in its
-#                                     place); exports DISPLAY and the bus addresses
+#   desktop_start                     everything above; exports DISPLAY and the bus addresses
+#                                     (window_manager=none before it leaves openbox out, for a
+#                                     program that is itself a desktop, such as weston)
 #   track PID                         ends PID on the way out as well
 #   wait_for SECONDS WHAT COMMAND...  waits for COMMAND to succeed, or fails naming WHAT
 #   start_mensura EXE                 runs Mensura on the desktop with accessibility on; $mensura
@@ -155,7 +154,7 @@ desktop_start() {
     /usr/libexec/at-spi2-registryd >"$work/registryd.log" 2>&1 &
     track $!
 
-    [[ ${1:-} == --no-window-manager ]] && return 0
+    [[ ${window_manager:-openbox} == none ]] && return 0
     # Window manager.
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     openbox=$!
