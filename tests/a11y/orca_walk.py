@@ -39,18 +39,21 @@ class OrcaLog:
     """What Orca has said so far, read from its log as it grows."""
 
     def __init__(self, path):
-        self.file = open(path, encoding="utf-8", errors="replace")
+        self.file = open(path, "rb")
+        self.partial = b""  # the start of a line still being written
         self.spoken = []
         self.last_change = time.monotonic()
 
     def read(self):
         while True:
-            line = self.file.readline()
-            if not line:
+            chunk = self.file.readline()
+            if not chunk:
                 return
-            if not line.endswith("\n"):  # a line still being written
-                self.file.seek(self.file.tell() - len(line.encode("utf-8", "replace")))
+            self.partial += chunk
+            if not self.partial.endswith(b"\n"):
                 return
+            line = self.partial.decode("utf-8", "replace")
+            self.partial = b""
             match = SPEECH.search(line)
             if match:
                 self.spoken.append(match.group(1).strip())
