@@ -42,7 +42,7 @@ void CalculatePath(benchmark::State &state)
     double last = 0;
     for (auto _ : state) {
         for (const Job &job : jobs) {
-            const conversion::Calculation run = conversion::Calculate(
+            const conversion::Calculation run = conversion::calculate(
                 job.typed, job.code, job.index,
                 conversion::kPrecisions[static_cast<std::size_t>(job.decimals - 2)], last);
             last = run.result;

@@ -6,22 +6,22 @@
 
 namespace conversion {
 
-Calculation Calculate(std::string_view typed, int group, int index, const Precision &precision,
+Calculation calculate(std::string_view typed, int group, int index, const Precision &precision,
                       double lastResult)
 {
     // One scan decides both the numeric test and the value; only a numeric text that still does
     // not convert is looked at again, to tell it from one that is no number at all.
-    const ParseResult parsed = ParseNumber(typed);
+    const ParseResult parsed = parseNumber(typed);
     if (!parsed.value) {
         Calculation failed;
-        failed.numeric = parsed.error == ParseError::OutOfRange || IsNumeric(typed);
+        failed.numeric = parsed.error == ParseError::OutOfRange || isNumeric(typed);
         return failed;
     }
 
     double result = lastResult;
     bool typeMissing = false;
-    if (const ConversionType *type = FindType(group, index)) {
-        result = Apply(*type, *parsed.value);
+    if (const ConversionType *type = findType(group, index)) {
+        result = apply(*type, *parsed.value);
         if (!std::isfinite(result)) {
             Calculation failed;
             failed.numeric = true;
@@ -30,14 +30,14 @@ Calculation Calculate(std::string_view typed, int group, int index, const Precis
         }
     } else {
         // A group with types but none of them picked; any other miss computes nothing quietly.
-        typeMissing = index == -1 && FindType(group, 0);
+        typeMissing = index == -1 && findType(group, 0);
     }
     // The text is written straight into the answer, not copied there.
     return {.numeric = true,
             .input = parsed.value,
             .result = result,
             .typeMissing = typeMissing,
-            .text = FormatNumber(result, precision.format)};
+            .text = formatNumber(result, precision.format)};
 }
 
 } // namespace conversion

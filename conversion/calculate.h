@@ -8,7 +8,7 @@
 
 namespace conversion {
 
-// What one Calculate makes of the input box's text.
+// What one calculate makes of the input box's text.
 struct Calculation
 {
     enum class Outcome {
@@ -35,7 +35,7 @@ struct Calculation
 // it, write the result by the precision's pattern. group is any code (only the five groups have
 // types), index the type list's selection (-1 for none). When nothing is computed, because no
 // type is selected or (group, index) has no row, lastResult is written again.
-Calculation Calculate(std::string_view typed, int group, int index, const Precision &precision,
+Calculation calculate(std::string_view typed, int group, int index, const Precision &precision,
                       double lastResult);
 
 } // namespace conversion

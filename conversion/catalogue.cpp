@@ -7,7 +7,7 @@ namespace conversion {
 
 namespace {
 
-constexpr std::array groups{
+constexpr std::array kGroups{
     Group{90, 100, 12}, Group{91, 200, 12}, Group{92, 300, 7},
     Group{93, 400, 13}, Group{94, 500, 2},
 };
@@ -73,12 +73,12 @@ constexpr std::array types{
     ConversionType{500, 1, "Fahrenheit", "Centigrade", Rule::FahrenheitToCentigrade, 0.0},
 };
 
-// FindType indexes the rows as the groups laid end to end; check at compile time that the two
+// findType indexes the rows as the groups laid end to end; check at compile time that the two
 // tables agree, so a row added to one and not the other cannot slip through.
 constexpr bool rowsFollowGroups()
 {
     std::size_t row = 0;
-    for (const Group &group : groups) {
+    for (const Group &group : kGroups) {
         for (int index = 0; index < group.typeCount; ++index, ++row) {
             if (row >= types.size() || types[row].code != group.code || types[row].index != index)
                 return false;
@@ -88,61 +88,61 @@ constexpr bool rowsFollowGroups()
 }
 static_assert(rowsFollowGroups(), "the type rows must follow the group table");
 
-// Group codes are the hundreds, 100 for the first group; FindType relies on it to go straight
+// Group codes are the hundreds, 100 for the first group; findType relies on it to go straight
 // to a group without a search.
 constexpr bool codesAreHundreds()
 {
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (groups[i].code != 100 * static_cast<int>(i + 1))
+    for (std::size_t i = 0; i < kGroups.size(); ++i) {
+        if (kGroups[i].code != 100 * static_cast<int>(i + 1))
             return false;
     }
     return true;
 }
 static_assert(codesAreHundreds(), "group codes must be 100, 200, ... in list order");
 
-constexpr std::array<std::size_t, groups.size()> firstRows = [] {
-    std::array<std::size_t, groups.size()> rows{};
+constexpr std::array<std::size_t, kGroups.size()> firstRows = [] {
+    std::array<std::size_t, kGroups.size()> rows{};
     std::size_t row = 0;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
+    for (std::size_t i = 0; i < kGroups.size(); ++i) {
         rows[i] = row;
-        row += static_cast<std::size_t>(groups[i].typeCount);
+        row += static_cast<std::size_t>(kGroups[i].typeCount);
     }
     return rows;
 }();
 
 } // namespace
 
-std::span<const Group> Groups()
+std::span<const Group> groups()
 {
-    return groups;
+    return kGroups;
 }
 
-std::optional<int> GroupCodeAt(int position)
+std::optional<int> groupCodeAt(int position)
 {
-    if (position < 0 || position >= static_cast<int>(groups.size()))
+    if (position < 0 || position >= static_cast<int>(kGroups.size()))
         return std::nullopt;
-    return groups[static_cast<std::size_t>(position)].code;
+    return kGroups[static_cast<std::size_t>(position)].code;
 }
 
-const ConversionType *FindType(int code, int index)
+const ConversionType *findType(int code, int index)
 {
-    if (code % 100 != 0 || code < 100 || code > 100 * static_cast<int>(groups.size()))
+    if (code % 100 != 0 || code < 100 || code > 100 * static_cast<int>(kGroups.size()))
         return nullptr;
     const auto group = static_cast<std::size_t>(code / 100 - 1);
-    if (index < 0 || index >= groups[group].typeCount)
+    if (index < 0 || index >= kGroups[group].typeCount)
         return nullptr;
     return &types[firstRows[group] + static_cast<std::size_t>(index)];
 }
 
-std::optional<double> Evaluate(int code, int index, double x)
+std::optional<double> evaluate(int code, int index, double x)
 {
-    const ConversionType *type = FindType(code, index);
+    const ConversionType *type = findType(code, index);
     if (!type)
         return std::nullopt;
-    return Apply(*type, x);
+    return apply(*type, x);
 }
 
-double Apply(const ConversionType &type, double x)
+double apply(const ConversionType &type, double x)
 {
     // The temperature formulas round in this order: quotient first, then the product, then the
     // offset. The target is built with -ffp-contract=off so no fused multiply-add merges steps.

@@ -3,7 +3,7 @@
 // The conversion core: what Mensura can convert and how it reads and writes numbers. Plain C++,
 // no Qt, so the rules can be tested and timed on their own; the widgets only pass text through.
 // Including this header brings in the whole core (string table, number parser, number writer,
-// the precision choices and Calculate, the run from typed text to shown result).
+// the precision choices and calculate, the run from typed text to shown result).
 
 #include "conversion/calculate.h"
 #include "conversion/number_format.h"
@@ -17,8 +17,8 @@
 
 namespace conversion {
 
-// One entry of the group list. Its position in Groups() is the position the user picks; code is
-// the base of its conversion types (the list text of type i is StringText(code + i)).
+// One entry of the group list. Its position in groups() is the position the user picks; code is
+// the base of its conversion types (the list text of type i is stringText(code + i)).
 struct Group
 {
     int stringNumber;
@@ -27,10 +27,10 @@ struct Group
 };
 
 // The five groups in list order: area, length, mass, volume, other.
-std::span<const Group> Groups();
+std::span<const Group> groups();
 
 // The code of the group at a list position (0..4); nullopt for any other position.
-std::optional<int> GroupCodeAt(int position);
+std::optional<int> groupCodeAt(int position);
 
 enum class Rule { Factor, CentigradeToFahrenheit, FahrenheitToCentigrade };
 
@@ -47,12 +47,12 @@ struct ConversionType
 };
 
 // The row (code, index), or nullptr when there is none.
-const ConversionType *FindType(int code, int index);
+const ConversionType *findType(int code, int index);
 
 // The converted value of x by row (code, index); nullopt when there is no such row. Infinity when
 // the result overflows; the caller decides how to show that.
-std::optional<double> Evaluate(int code, int index, double x);
+std::optional<double> evaluate(int code, int index, double x);
 
-double Apply(const ConversionType &type, double x);
+double apply(const ConversionType &type, double x);
 
 } // namespace conversion

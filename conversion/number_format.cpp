@@ -160,7 +160,7 @@ std::optional<std::string> write(const Decimal &decimal, const NumberPattern::Se
 
 } // namespace
 
-std::optional<std::string> FormatNumber(double value, const NumberPattern &pattern)
+std::optional<std::string> formatNumber(double value, const NumberPattern &pattern)
 {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -183,12 +183,12 @@ std::optional<std::string> FormatNumber(double value, const NumberPattern &patte
     return write(decimal, section, negative && !ownNegativeSection);
 }
 
-std::optional<std::string> FormatNumber(double value, std::string_view pattern)
+std::optional<std::string> formatNumber(double value, std::string_view pattern)
 {
-    const std::optional<NumberPattern> parsed = ParsePattern(pattern);
+    const std::optional<NumberPattern> parsed = parsePattern(pattern);
     if (!parsed)
         return std::nullopt;
-    return FormatNumber(value, *parsed);
+    return formatNumber(value, *parsed);
 }
 
 } // namespace conversion

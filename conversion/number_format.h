@@ -46,13 +46,13 @@ struct NumberPattern
 // The pattern in text; nullopt for a malformed one (more than three sections, an empty positive
 // section, a section without placeholders, another character, a second point). The result
 // refers to the text, which must outlive it.
-constexpr std::optional<NumberPattern> ParsePattern(std::string_view text);
+constexpr std::optional<NumberPattern> parsePattern(std::string_view text);
 
 // The value written by the pattern; nullopt for NaN or an infinity.
-std::optional<std::string> FormatNumber(double value, const NumberPattern &pattern);
+std::optional<std::string> formatNumber(double value, const NumberPattern &pattern);
 
 // The same with the pattern in text, read on each call; nullopt also for a malformed pattern.
-std::optional<std::string> FormatNumber(double value, std::string_view pattern);
+std::optional<std::string> formatNumber(double value, std::string_view pattern);
 
 namespace detail {
 
@@ -96,7 +96,7 @@ constexpr std::optional<std::size_t> parseSection(std::string_view text, std::si
 
 } // namespace detail
 
-constexpr std::optional<NumberPattern> ParsePattern(std::string_view text)
+constexpr std::optional<NumberPattern> parsePattern(std::string_view text)
 {
     NumberPattern pattern;
     const std::optional<std::size_t> positiveEnd = detail::parseSection(text, 0, pattern.positive);

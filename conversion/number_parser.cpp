@@ -34,7 +34,7 @@ struct Scanned
 Scanned scan(std::string_view text)
 {
     Scanned result;
-    const std::string_view trimmed = TrimBlanks(text);
+    const std::string_view trimmed = trimBlanks(text);
     const char *const end = trimmed.data() + trimmed.size();
     const char *p = trimmed.data();
 
@@ -118,7 +118,7 @@ bool isOverflow(const Scanned &scanned)
 
 } // namespace
 
-std::string_view TrimBlanks(std::string_view text)
+std::string_view trimBlanks(std::string_view text)
 {
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -129,12 +129,12 @@ std::string_view TrimBlanks(std::string_view text)
     return text.substr(first, last - first);
 }
 
-bool IsNumeric(std::string_view text)
+bool isNumeric(std::string_view text)
 {
     return scan(text).matched;
 }
 
-ParseResult ParseNumber(std::string_view text)
+ParseResult parseNumber(std::string_view text)
 {
     const Scanned scanned = scan(text);
     if (!scanned.matched)
@@ -157,9 +157,9 @@ ParseResult ParseNumber(std::string_view text)
     return result;
 }
 
-std::optional<double> ToDouble(std::string_view text)
+std::optional<double> toDouble(std::string_view text)
 {
-    return ParseNumber(text).value;
+    return parseNumber(text).value;
 }
 
 } // namespace conversion

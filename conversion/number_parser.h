@@ -12,11 +12,11 @@ namespace conversion {
 // disagree about a text.
 
 // Removes leading and trailing blanks (space, tab).
-std::string_view TrimBlanks(std::string_view text);
+std::string_view trimBlanks(std::string_view text);
 
 // True when the text is a number by the grammar above. Does not look at magnitude: "1e400" is
 // numeric, it just cannot be converted.
-bool IsNumeric(std::string_view text);
+bool isNumeric(std::string_view text);
 
 enum class ParseError { NotANumber, OutOfRange };
 
@@ -28,9 +28,9 @@ struct ParseResult
 
 // The text's value. OutOfRange only when the magnitude exceeds what a double holds; a value too
 // small for one becomes zero (or the nearest denormal) with its sign kept.
-ParseResult ParseNumber(std::string_view text);
+ParseResult parseNumber(std::string_view text);
 
-// ParseNumber's value alone: nullopt for a text that is not numeric or overflows.
-std::optional<double> ToDouble(std::string_view text);
+// parseNumber's value alone: nullopt for a text that is not numeric or overflows.
+std::optional<double> toDouble(std::string_view text);
 
 } // namespace conversion

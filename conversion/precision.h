@@ -24,7 +24,7 @@ namespace detail {
 // the build here.
 consteval Precision makePrecision(std::string_view caption, std::string_view pattern, int decimals)
 {
-    const NumberPattern format = ParsePattern(pattern).value();
+    const NumberPattern format = parsePattern(pattern).value();
     if (format.positive.maxDecimals != decimals)
         throw "the pattern keeps another number of decimals";
     return {caption, pattern, decimals, format};
@@ -47,7 +47,7 @@ inline constexpr std::array<Precision, 6> kPrecisions{{
 inline constexpr std::size_t kStartPrecision = 2;
 
 // The entry whose pattern is exactly this text (case-sensitive), or nullptr.
-constexpr const Precision *FindPrecision(std::string_view pattern)
+constexpr const Precision *findPrecision(std::string_view pattern)
 {
     for (const Precision &precision : kPrecisions) {
         if (precision.pattern == pattern)

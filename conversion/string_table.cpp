@@ -82,7 +82,7 @@ static_assert(std::ranges::is_sorted(strings, std::ranges::less{}, &NumberedText
 
 } // namespace
 
-std::string_view StringText(int number)
+std::string_view stringText(int number)
 {
     const auto found = std::ranges::lower_bound(strings, number, std::ranges::less{},
                                                 &NumberedText::number);

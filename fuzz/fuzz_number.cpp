@@ -24,13 +24,13 @@
 
 namespace {
 
-using conversion::FormatNumber;
-using conversion::IsNumeric;
+using conversion::formatNumber;
+using conversion::isNumeric;
 using conversion::ParseError;
-using conversion::ParseNumber;
+using conversion::parseNumber;
 using conversion::ParseResult;
-using conversion::ToDouble;
-using conversion::TrimBlanks;
+using conversion::toDouble;
+using conversion::trimBlanks;
 
 bool isBlank(char c)
 {
@@ -82,7 +82,7 @@ bool sameDouble(double a, double b)
 
 void checkTrim(std::string_view text)
 {
-    const std::string_view trimmed = TrimBlanks(text);
+    const std::string_view trimmed = trimBlanks(text);
     // A piece of the text itself, with only blanks cut off either side.
     FUZZ_CHECK(trimmed.data() >= text.data()
                && trimmed.data() + trimmed.size() <= text.data() + text.size());
@@ -91,25 +91,25 @@ void checkTrim(std::string_view text)
     for (const char *p = trimmed.data() + trimmed.size(); p != text.data() + text.size(); ++p)
         FUZZ_CHECK(isBlank(*p));
     FUZZ_CHECK(trimmed.empty() || (!isBlank(trimmed.front()) && !isBlank(trimmed.back())));
-    FUZZ_CHECK(TrimBlanks(trimmed) == trimmed);
+    FUZZ_CHECK(trimBlanks(trimmed) == trimmed);
 }
 
 // Checks the parser on the text and returns the value it gives, if any.
 ParseResult checkParse(std::string_view text)
 {
-    const bool numeric = IsNumeric(text);
+    const bool numeric = isNumeric(text);
     FUZZ_CHECK(numeric == matchesGrammar(text));
 
-    const ParseResult result = ParseNumber(text);
-    const std::optional<double> plain = ToDouble(text);
+    const ParseResult result = parseNumber(text);
+    const std::optional<double> plain = toDouble(text);
     FUZZ_CHECK(plain.has_value() == result.value.has_value());
     if (plain)
         FUZZ_CHECK(sameDouble(*plain, *result.value));
 
     // Blanks around never change the answer.
-    const std::string_view trimmed = TrimBlanks(text);
-    FUZZ_CHECK(IsNumeric(trimmed) == numeric);
-    const ParseResult trimmedResult = ParseNumber(trimmed);
+    const std::string_view trimmed = trimBlanks(text);
+    FUZZ_CHECK(isNumeric(trimmed) == numeric);
+    const ParseResult trimmedResult = parseNumber(trimmed);
     FUZZ_CHECK(trimmedResult.value.has_value() == result.value.has_value());
     if (result.value)
         FUZZ_CHECK(sameDouble(*trimmedResult.value, *result.value));
@@ -233,17 +233,17 @@ void checkFormat(double value)
     const Shortest digits = std::isfinite(value) ? shortest(value) : Shortest();
     for (const conversion::Precision &precision : conversion::kPrecisions) {
         const int n = precision.decimals;
-        const std::optional<std::string> out = FormatNumber(value, precision.format);
+        const std::optional<std::string> out = formatNumber(value, precision.format);
         // The pattern read from its text on the call writes the same.
-        FUZZ_CHECK(FormatNumber(value, precision.pattern) == out);
+        FUZZ_CHECK(formatNumber(value, precision.pattern) == out);
         if (!std::isfinite(value)) {
             FUZZ_CHECK(!out);
             continue;
         }
         FUZZ_CHECK(out.has_value());
         FUZZ_CHECK(*out == expectedText(value, digits, n));
-        FUZZ_CHECK(IsNumeric(*out));
-        const std::optional<double> back = ToDouble(*out);
+        FUZZ_CHECK(isNumeric(*out));
+        const std::optional<double> back = toDouble(*out);
         FUZZ_CHECK(back.has_value());
 
         // The text reads back within half a unit of its last place, plus the value's own

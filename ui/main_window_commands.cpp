@@ -271,7 +271,7 @@ void frmMain::cmdTBar_Click(int index)
 bool frmMain::pasteAllowed() const
 {
     return txtInput->isEnabled()
-           && conversion::IsNumeric(m_services.clipboard.text().toStdString());
+           && conversion::isNumeric(m_services.clipboard.text().toStdString());
 }
 
 void frmMain::Paste()
@@ -279,7 +279,7 @@ void frmMain::Paste()
     if (!txtInput->isEnabled())
         return;
     const QString text = m_services.clipboard.text();
-    if (!conversion::IsNumeric(text.toStdString()))
+    if (!conversion::isNumeric(text.toStdString()))
         return;
     ClearFields();
     // Pasting takes up to 20 characters: the box's limit of 10 binds typing only.

@@ -21,7 +21,7 @@ int selectedIndex(const QListWidget *list)
 
 void appendText(QListWidget *list, int stringNumber)
 {
-    const std::string_view text = conversion::StringText(stringNumber);
+    const std::string_view text = conversion::stringText(stringNumber);
     auto *item = new QListWidgetItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
     // One text line a row, as the list's height is made for.
     item->setSizeHint(QSize(0, list->fontMetrics().height()));
@@ -37,13 +37,13 @@ QString fromView(std::string_view text)
 
 void frmMain::LoadGroupList()
 {
-    for (const conversion::Group &group : conversion::Groups())
+    for (const conversion::Group &group : conversion::groups())
         appendText(lstGroup, group.stringNumber);
 }
 
 void frmMain::loadTypeList(int code)
 {
-    for (const conversion::Group &group : conversion::Groups()) {
+    for (const conversion::Group &group : conversion::groups()) {
         if (group.code != code)
             continue;
         for (int n = 0; n < group.typeCount; ++n)
@@ -62,7 +62,7 @@ void frmMain::lstGroup_Click()
     ClearFields();
     setLabelCaption(lblInput, QString());
     setLabelCaption(lblResult, QString());
-    if (const std::optional<int> code = conversion::GroupCodeAt(selectedIndex(lstGroup))) {
+    if (const std::optional<int> code = conversion::groupCodeAt(selectedIndex(lstGroup))) {
         loadTypeList(*code);
         intGroup = qint16(*code);
     }
@@ -75,7 +75,7 @@ void frmMain::lstType_Click()
     txtInput->setEnabled(true);
     txtInput->clear();
     setLabelCaption(lblOutput, QString());
-    if (const conversion::ConversionType *type = conversion::FindType(intGroup,
+    if (const conversion::ConversionType *type = conversion::findType(intGroup,
                                                                       selectedIndex(lstType))) {
         setLabelCaption(lblInput, fromView(type->sourceUnit));
         setLabelCaption(lblResult, fromView(type->targetUnit));
@@ -84,7 +84,7 @@ void frmMain::lstType_Click()
 
 bool frmMain::inputReady() const
 {
-    return conversion::IsNumeric(txtInput->text().toStdString());
+    return conversion::isNumeric(txtInput->text().toStdString());
 }
 
 bool frmMain::somethingToClear() const
@@ -95,10 +95,10 @@ bool frmMain::somethingToClear() const
 void frmMain::Calculate()
 {
     // strFormat only ever holds a pattern of the precision table.
-    const conversion::Precision *precision = conversion::FindPrecision(strFormat);
+    const conversion::Precision *precision = conversion::findPrecision(strFormat);
     if (!precision)
         return;
-    const conversion::Calculation run = conversion::Calculate(
+    const conversion::Calculation run = conversion::calculate(
         txtInput->text().toStdString(), intGroup, selectedIndex(lstType), *precision, dblResult);
     if (run.input)
         dblInput = *run.input;

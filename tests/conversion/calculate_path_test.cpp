@@ -20,7 +20,7 @@ const Precision &withDecimals(int decimals)
 // The text shown, or nullopt when the run shows nothing.
 std::optional<std::string> calculate(std::string_view typed, int code, int index, int decimals)
 {
-    const Calculation run = Calculate(typed, code, index, withDecimals(decimals), 0);
+    const Calculation run = calculate(typed, code, index, withDecimals(decimals), 0);
     EXPECT_EQ(run.text.has_value(), run.outcome() == Calculation::Outcome::Shown);
     return run.text;
 }
@@ -69,9 +69,9 @@ TEST(CalculatePath, TypedTexts)
 
 TEST(CalculatePath, ZeroByEveryFactorIsZero)
 {
-    for (const Group &group : Groups()) {
+    for (const Group &group : groups()) {
         for (int index = 0; index < group.typeCount; ++index) {
-            if (FindType(group.code, index)->rule != Rule::Factor)
+            if (findType(group.code, index)->rule != Rule::Factor)
                 continue;
             for (int decimals = 2; decimals <= 7; ++decimals) {
                 for (std::string_view typed : {"0", "-0", " 0.000 ", "0e5"})
@@ -118,7 +118,7 @@ TEST(CalculatePath, OutcomeAndState)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.typed << "\" by " << c.code << "/" << c.index);
-        const Calculation run = Calculate(c.typed, c.code, c.index, kPrecisions[2], 2.5);
+        const Calculation run = calculate(c.typed, c.code, c.index, kPrecisions[2], 2.5);
         EXPECT_EQ(run.outcome(), c.outcome);
         EXPECT_EQ(run.input, c.input);
         if (c.outcome == Outcome::Shown) {
@@ -132,9 +132,9 @@ TEST(CalculatePath, OutcomeAndState)
 TEST(CalculatePath, PrecisionIsFoundByItsExactPattern)
 {
     for (const Precision &precision : kPrecisions)
-        EXPECT_EQ(FindPrecision(precision.pattern), &precision) << precision.pattern;
+        EXPECT_EQ(findPrecision(precision.pattern), &precision) << precision.pattern;
     for (std::string_view other : {"", "#.####", "#.####;;0 ", "#.####;;O", "0.00;;0"})
-        EXPECT_EQ(FindPrecision(other), nullptr) << other;
+        EXPECT_EQ(findPrecision(other), nullptr) << other;
 }
 
 } // namespace

@@ -26,26 +26,26 @@ TEST(Groups, ListOrderNamesAndSizes)
         Expected{92, 300, 7, "Mass Conversion"},   Expected{93, 400, 13, "Volume Conversion"},
         Expected{94, 500, 2, "Other Conversions"},
     };
-    const auto groups = Groups();
-    ASSERT_EQ(groups.size(), expected.size());
+    const auto list = groups();
+    ASSERT_EQ(list.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
-        EXPECT_EQ(groups[i].stringNumber, expected[i].stringNumber);
-        EXPECT_EQ(groups[i].code, expected[i].code);
-        EXPECT_EQ(groups[i].typeCount, expected[i].typeCount);
-        EXPECT_EQ(StringText(groups[i].stringNumber), expected[i].name);
-        EXPECT_EQ(GroupCodeAt(static_cast<int>(i)), expected[i].code);
+        EXPECT_EQ(list[i].stringNumber, expected[i].stringNumber);
+        EXPECT_EQ(list[i].code, expected[i].code);
+        EXPECT_EQ(list[i].typeCount, expected[i].typeCount);
+        EXPECT_EQ(stringText(list[i].stringNumber), expected[i].name);
+        EXPECT_EQ(groupCodeAt(static_cast<int>(i)), expected[i].code);
         // Every type of the group has a row, and the one past the end has none.
-        for (int index = 0; index < groups[i].typeCount; ++index)
-            EXPECT_NE(FindType(groups[i].code, index), nullptr) << index;
-        EXPECT_EQ(FindType(groups[i].code, groups[i].typeCount), nullptr);
+        for (int index = 0; index < list[i].typeCount; ++index)
+            EXPECT_NE(findType(list[i].code, index), nullptr) << index;
+        EXPECT_EQ(findType(list[i].code, list[i].typeCount), nullptr);
     }
 }
 
 TEST(Groups, NoCodeOutsideTheList)
 {
     for (int position : {-1, 5, 6, 100, -2147483647 - 1, 2147483647})
-        EXPECT_EQ(GroupCodeAt(position), std::nullopt) << position;
+        EXPECT_EQ(groupCodeAt(position), std::nullopt) << position;
 }
 
 struct Row
@@ -126,9 +126,9 @@ class EveryType : public testing::TestWithParam<Row>
 TEST_P(EveryType, TextsUnitsAndResult)
 {
     const Row &row = GetParam();
-    EXPECT_EQ(StringText(row.code + row.index), row.listText);
+    EXPECT_EQ(stringText(row.code + row.index), row.listText);
 
-    const ConversionType *type = FindType(row.code, row.index);
+    const ConversionType *type = findType(row.code, row.index);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->code, row.code);
     EXPECT_EQ(type->index, row.index);
@@ -136,10 +136,10 @@ TEST_P(EveryType, TextsUnitsAndResult)
     EXPECT_EQ(type->targetUnit, row.target);
     EXPECT_EQ(type->rule == Rule::Factor, row.code != 500);
 
-    const auto result = Evaluate(row.code, row.index, row.x);
+    const auto result = evaluate(row.code, row.index, row.x);
     ASSERT_TRUE(result.has_value());
     EXPECT_DOUBLE_EQ(*result, row.expected);
-    EXPECT_EQ(*result, Apply(*type, row.x));
+    EXPECT_EQ(*result, apply(*type, row.x));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryType, testing::ValuesIn(rows),
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EveryType, testing::ValuesIn(rows),
 TEST(Catalogue, RowCountMatchesGroups)
 {
     int total = 0;
-    for (const Group &group : Groups())
+    for (const Group &group : groups())
         total += group.typeCount;
     EXPECT_EQ(total, static_cast<int>(std::size(rows)));
 }
@@ -178,8 +178,8 @@ TEST(Catalogue, MissingRows)
     };
     for (const auto [code, index] : missing) {
         SCOPED_TRACE(testing::Message() << code << ", " << index);
-        EXPECT_EQ(FindType(code, index), nullptr);
-        EXPECT_EQ(Evaluate(code, index, 1.0), std::nullopt);
+        EXPECT_EQ(findType(code, index), nullptr);
+        EXPECT_EQ(evaluate(code, index, 1.0), std::nullopt);
     }
 }
 
@@ -197,7 +197,7 @@ TEST(Temperature, FixedPoints)
     };
     for (const Point &point : points) {
         SCOPED_TRACE(testing::Message() << point.index << ": " << point.x);
-        EXPECT_DOUBLE_EQ(*Evaluate(500, point.index, point.x), point.expected);
+        EXPECT_DOUBLE_EQ(*evaluate(500, point.index, point.x), point.expected);
     }
 }
 
@@ -206,16 +206,16 @@ TEST(Temperature, FixedPoints)
 // x * (5/9) - 32 * (5/9), which each land one unit in the last place away.
 TEST(Temperature, RoundsStepByStep)
 {
-    EXPECT_EQ(*Evaluate(500, 0, 0.68), 0x1.09cac083126eap+5);
-    EXPECT_EQ(*Evaluate(500, 0, 2.56), 0x1.24dd2f1a9fbe8p+5);
-    EXPECT_EQ(*Evaluate(500, 1, 0.02), -0x1.1c44444444445p+4);
-    EXPECT_EQ(*Evaluate(500, 1, 0.39), -0x1.18fa4fa4fa4fap+4);
+    EXPECT_EQ(*evaluate(500, 0, 0.68), 0x1.09cac083126eap+5);
+    EXPECT_EQ(*evaluate(500, 0, 2.56), 0x1.24dd2f1a9fbe8p+5);
+    EXPECT_EQ(*evaluate(500, 1, 0.02), -0x1.1c44444444445p+4);
+    EXPECT_EQ(*evaluate(500, 1, 0.39), -0x1.18fa4fa4fa4fap+4);
 }
 
 TEST(StringTable, NumbersOutsideTheTableAreEmpty)
 {
     for (int number : {0, -1, 89, 95, 99, 112, 199, 212, 307, 413, 499, 502, 600, 2147483647})
-        EXPECT_TRUE(StringText(number).empty()) << number;
+        EXPECT_TRUE(stringText(number).empty()) << number;
 }
 
 } // namespace

@@ -107,7 +107,7 @@ class DecimalsTable : public testing::TestWithParam<DecimalsCase>
 TEST_P(DecimalsTable, Writes)
 {
     const DecimalsCase &c = GetParam();
-    EXPECT_EQ(FormatNumber(c.value, patternWithDecimals(c.decimals)), c.expected);
+    EXPECT_EQ(formatNumber(c.value, patternWithDecimals(c.decimals)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatter, DecimalsTable, testing::ValuesIn(decimalsCases));
@@ -127,7 +127,7 @@ TEST(Formatter, SameUnderEveryPattern)
     };
     for (int decimals = 2; decimals <= 7; ++decimals) {
         for (const Case &c : cases) {
-            EXPECT_EQ(FormatNumber(c.value, patternWithDecimals(decimals)), c.expected)
+            EXPECT_EQ(formatNumber(c.value, patternWithDecimals(decimals)), c.expected)
                 << c.value << " with " << decimals << " decimals";
         }
     }
@@ -215,7 +215,7 @@ TEST(Formatter, AgreesWithPlainRounding)
     for (int decimals = 2; decimals <= 7; ++decimals) {
         const NumberPattern &pattern = patternWithDecimals(decimals);
         for (double value : values) {
-            ASSERT_EQ(FormatNumber(value, pattern), referenceFormat(value, decimals))
+            ASSERT_EQ(formatNumber(value, pattern), referenceFormat(value, decimals))
                 << std::hexfloat << value << std::defaultfloat << " (" << value << ") with "
                 << decimals << " decimals";
         }
@@ -227,8 +227,8 @@ TEST(Formatter, LargestDoubles)
     const std::string digits = "17976931348623157" + std::string(292, '0') + ".";
     ASSERT_EQ(digits.size(), 310u);
     for (int decimals = 2; decimals <= 7; ++decimals) {
-        EXPECT_EQ(FormatNumber(DBL_MAX, patternWithDecimals(decimals)), digits);
-        EXPECT_EQ(FormatNumber(-DBL_MAX, patternWithDecimals(decimals)), "-" + digits);
+        EXPECT_EQ(formatNumber(DBL_MAX, patternWithDecimals(decimals)), digits);
+        EXPECT_EQ(formatNumber(-DBL_MAX, patternWithDecimals(decimals)), "-" + digits);
     }
 }
 
@@ -239,7 +239,7 @@ TEST(Formatter, NotFiniteCannotBeWritten)
                              -std::numeric_limits<double>::quiet_NaN(), 1e308 * 645.2};
     for (int decimals = 2; decimals <= 7; ++decimals) {
         for (double value : values)
-            EXPECT_EQ(FormatNumber(value, patternWithDecimals(decimals)), std::nullopt) << value;
+            EXPECT_EQ(formatNumber(value, patternWithDecimals(decimals)), std::nullopt) << value;
     }
 }
 
@@ -280,7 +280,7 @@ TEST(Formatter, OtherPatterns)
         {3.14159, "#.##;0.000", "3.14"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+        EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
 }
 
 TEST(Formatter, MalformedPatterns)
@@ -288,8 +288,8 @@ TEST(Formatter, MalformedPatterns)
     for (const char *pattern :
          {"", ";;0", ";", ".", ".;;0", "#.#.#", "#,###.##", "#.##;;0;", "#.##;;0;0", "abc",
           "#.##;x;0", "#.##e+0", "#.## ", "$#.##", "#.##;.;0"}) {
-        EXPECT_EQ(FormatNumber(1.5, pattern), std::nullopt) << pattern;
-        EXPECT_EQ(FormatNumber(0, pattern), std::nullopt) << pattern;
+        EXPECT_EQ(formatNumber(1.5, pattern), std::nullopt) << pattern;
+        EXPECT_EQ(formatNumber(0, pattern), std::nullopt) << pattern;
     }
 }
 

@@ -109,9 +109,9 @@ class ParseTable : public testing::TestWithParam<ParseCase>
 TEST_P(ParseTable, TestAndValueAgree)
 {
     const ParseCase &c = GetParam();
-    const ParseResult result = ParseNumber(c.text);
-    EXPECT_EQ(IsNumeric(c.text), c.outcome != Outcome::NotANumber);
-    EXPECT_EQ(ToDouble(c.text), result.value);
+    const ParseResult result = parseNumber(c.text);
+    EXPECT_EQ(isNumeric(c.text), c.outcome != Outcome::NotANumber);
+    EXPECT_EQ(toDouble(c.text), result.value);
     switch (c.outcome) {
     case Outcome::Value:
         ASSERT_TRUE(result.value.has_value());
@@ -154,24 +154,24 @@ INSTANTIATE_TEST_SUITE_P(Parser, ParseTable, testing::ValuesIn(parseCases));
 TEST(Parser, SignOfZeroAndUnderflowIsKept)
 {
     for (std::string_view text : {"-0"sv, "-0.0"sv, "-1e-400"sv, "-0e5"sv}) {
-        const auto value = ToDouble(text);
+        const auto value = toDouble(text);
         ASSERT_TRUE(value.has_value()) << text;
         EXPECT_EQ(*value, 0.0) << text;
         EXPECT_TRUE(std::signbit(*value)) << text;
     }
-    EXPECT_FALSE(std::signbit(*ToDouble("1e-400")));
+    EXPECT_FALSE(std::signbit(*toDouble("1e-400")));
 }
 
 TEST(Parser, LongMantissas)
 {
     // Hundreds of digits: the order of magnitude, not the digit count, decides the range.
     const std::string zeros(400, '0');
-    EXPECT_EQ(ToDouble("1" + zeros), std::nullopt);
-    EXPECT_EQ(ParseNumber("1" + zeros).error, ParseError::OutOfRange);
-    EXPECT_EQ(ToDouble("1" + zeros + "e-400"), 1.0);
-    EXPECT_EQ(ToDouble("0." + zeros + "1"), 0.0);
-    EXPECT_EQ(ToDouble("0." + zeros + "1e401"), 1.0);
-    EXPECT_EQ(ToDouble(zeros + "12.5" + zeros), 12.5);
+    EXPECT_EQ(toDouble("1" + zeros), std::nullopt);
+    EXPECT_EQ(parseNumber("1" + zeros).error, ParseError::OutOfRange);
+    EXPECT_EQ(toDouble("1" + zeros + "e-400"), 1.0);
+    EXPECT_EQ(toDouble("0." + zeros + "1"), 0.0);
+    EXPECT_EQ(toDouble("0." + zeros + "1e401"), 1.0);
+    EXPECT_EQ(toDouble(zeros + "12.5" + zeros), 12.5);
 }
 
 TEST(Parser, TrimBlanksTakesSpacesAndTabsOnly)
@@ -187,7 +187,7 @@ TEST(Parser, TrimBlanksTakesSpacesAndTabsOnly)
         {" \0 "sv, "\0"sv},
     };
     for (const TrimCase &c : cases)
-        EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << printable(c.text);
+        EXPECT_EQ(trimBlanks(c.text), c.trimmed) << printable(c.text);
 }
 
 // The grammar written a second way, as a regular expression, to check the scanner against.
@@ -219,16 +219,16 @@ TEST(Parser, RandomTextsAgreeWithReference)
         }
         SCOPED_TRACE(printable(text));
 
-        const bool numeric = IsNumeric(text);
+        const bool numeric = isNumeric(text);
         ASSERT_EQ(numeric, std::regex_match(text.begin(), text.end(), numberGrammar()));
-        const ParseResult result = ParseNumber(text);
+        const ParseResult result = parseNumber(text);
         if (!numeric) {
             ASSERT_FALSE(result.value.has_value());
             ASSERT_EQ(result.error, ParseError::NotANumber);
             continue;
         }
         ++numbers;
-        const std::string trimmed(TrimBlanks(text));
+        const std::string trimmed(trimBlanks(text));
         errno = 0;
         const double reference = std::strtod(trimmed.c_str(), nullptr);
         if (errno == ERANGE && std::isinf(reference)) {
