@@ -116,6 +116,10 @@ bool DBusInstance::activateRunning()
         call << QVariantMap();
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block,
                                                                       kActivateTimeout);
+        // The running instance has restored and raised its window. A window manager that
+        // keeps programs from taking the focus on their own lets this request through, made
+        // here in answer to the user's OK on the message.
+        activateWindowByTitle(QStringLiteral("Mensura"));
         return reply.type() == QDBusMessage::ReplyMessage;
     }
     case Guard::LockFile:

@@ -10,12 +10,13 @@
 class ApplicationObject;
 
 // One instance a desktop session, by what the desktop already has. The running instance owns a
-// well-known name on the session bus and answers activate of org.freedesktop.Application under
+// well-known name on the session bus and answers Activate of org.freedesktop.Application under
 // it; the bus frees the name the moment its owner's connection ends, however the owner ends,
 // and grants it to exactly one of any number of starts at once.
 //
-// Without a session bus, a lock file stands in (instance_lock.h), and a later start asks the
-// window manager itself to bring the running instance's window, titled "Mensura", to the front.
+// Without a session bus, a lock file stands in (instance_lock.h). Either way a later start also
+// asks the X11 window manager itself to bring the running instance's window, titled "Mensura",
+// to the front.
 class DBusInstance final : public SingleInstance
 {
 public:

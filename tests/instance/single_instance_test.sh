@@ -21,12 +21,16 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox xdotool xprop dbus-daemon; do
+for tool in Xvfb openbox xdotool xprop dbus-daemon dbus-send; do
     command -v "$tool" >/dev/null || {
         say "SKIPPED: $tool is not installed"
         exit 77
     }
 done
+/usr/bin/python3 -c 'import dbus' 2>/dev/null || {
+    say "SKIPPED: python3-dbus is not installed"
+    exit 77
+}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-instance.XXXXXX")
 services=() # Xvfb, openbox, the bus
@@ -157,6 +161,17 @@ dismiss() { # pid, message window
     wait "$1" || fail "the second start ended with status $?"
 }
 
+expect_in_front() { # window, when
+    local active=
+    for _ in $(seq 50); do
+        active=$(xdotool getactivewindow 2>/dev/null || true)
+        [[ $active == "$1" ]] && ! xprop -id "$1" _NET_WM_STATE | grep -q HIDDEN && return 0
+        sleep 0.1
+    done
+    [[ $active == "$1" ]] || fail "the running window did not come to the front $2"
+    fail "the running window stayed minimised $2"
+}
+
 kill_holder() {
     kill -KILL "$holder"
     wait "$holder" 2>/dev/null || true
@@ -173,15 +188,7 @@ second=$last
 now=$(await "$second")
 [[ $now == message* ]] || fail "the second start should show its message, found: $now"
 dismiss "$second" "${now#message }"
-active=
-for _ in $(seq 50); do
-    active=$(xdotool getactivewindow 2>/dev/null || true)
-    [[ $active == "$first_window" ]] && ! xprop -id "$first_window" _NET_WM_STATE | grep -q HIDDEN \
-        && break
-    sleep 0.1
-done
-[[ $active == "$first_window" ]] || fail "the running window did not come to the front"
-xprop -id "$first_window" _NET_WM_STATE | grep -q HIDDEN && fail "the running window stayed minimised"
+expect_in_front "$first_window" "after the second start's message"
 say "a second start: message, then the running window in front"
 
 if [[ $mode == bus ]]; then
@@ -193,7 +200,15 @@ if [[ $mode == bus ]]; then
     tr -d '\n' <<<"$introspection" | grep -q -E \
         '<interface name="org.freedesktop.Application">\s*<method name="Activate">\s*<arg name="[^"]*" type="a\{sv\}" direction="in"/>' \
         || fail "no org.freedesktop.Application.Activate(a{sv}) on the bus: $introspection"
-    say "io.github.mensura.Mensura answers with org.freedesktop.Application.Activate"
+    # And Activate alone, as a desktop's launcher would call it, brings the window back.
+    xdotool windowminimize --sync "$first_window"
+    /usr/bin/python3 -c 'import dbus
+bus = dbus.SessionBus()
+window = bus.get_object("io.github.mensura.Mensura", "/io/github/mensura/Mensura")
+window.Activate(dbus.Dictionary({}, signature="sv"), dbus_interface="org.freedesktop.Application")' \
+        || fail "Activate on the bus failed"
+    expect_in_front "$first_window" "after Activate on the bus"
+    say "io.github.mensura.Mensura answers org.freedesktop.Application.Activate"
 fi
 
 # --- An instance killed outright never blocks the next start ---------------------------------
