@@ -13,7 +13,7 @@
 #
 #   ci/fuzz.sh                        every fuzzer
 #   ci/fuzz.sh fuzz_number            only the fuzzers named
-#   FUZZ_TIME=600 ci/fuzz.sh          seconds of fuzzing in all (default 240), both passes
+#   FUZZ_TIME=600 ci/fuzz.sh          seconds of fuzzing in all (default 250), both passes
 #   FUZZ_WORKERS=4 ci/fuzz.sh         processes a fuzzer (default: one a core)
 #   FUZZ_GOAL_SCALE=10 ci/fuzz.sh     ten times the goals, for a long run
 #
@@ -24,11 +24,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-budget=${FUZZ_TIME:-240}
+budget=${FUZZ_TIME:-250}
 workers=${FUZZ_WORKERS:-$(nproc)}
 goal_scale=${FUZZ_GOAL_SCALE:-1}
 # The address pass gets this share of each fuzzer's time (percent).
-address_share=20
+address_share=15
 # A worker that goes past this is a failure: the fuzzers must stay below 1 GB each.
 rss_limit_mb=1024
 
@@ -51,9 +51,9 @@ declare -A goals=(
     [fuzz_settings_ini]=3000000
 )
 declare -A weights=(
-    [fuzz_number]=20
-    [fuzz_settings]=25
-    [fuzz_settings_ini]=55
+    [fuzz_number]=36
+    [fuzz_settings]=20
+    [fuzz_settings_ini]=44
 )
 all=(fuzz_number fuzz_settings fuzz_settings_ini)
 
@@ -111,8 +111,9 @@ short=()
 
 # Runs one pass of a fuzzer: $workers processes on the fuzzer's corpus, each until its part of
 # the goal of runs (none: no goal) or the seconds are up. Adds a line to the report.
-run_pass() { # fuzzer, pass name, build dir, seconds, goal of runs (0: none)
+run_pass() { # fuzzer, pass name, build dir, seconds, goal of runs (0: none), libFuzzer flags...
     local f=$1 pass=$2 dir=$3 seconds=$4 goal=$5
+    shift 5
     local corpus=build-fuzz/corpus/$f artifacts=build-fuzz/artifacts/$f
     local logs=build-fuzz/logs/$f/$pass
     mkdir -p "$corpus" "$artifacts" "$logs"
@@ -124,6 +125,7 @@ run_pass() { # fuzzer, pass name, build dir, seconds, goal of runs (0: none)
                 -reload=10 -print_final_stats=1 -artifact_prefix="$artifacts"/)
     [ -n "${dictionaries[$f]:-}" ] && args+=(-dict="${dictionaries[$f]}")
     [ "$goal" -gt 0 ] && args+=(-runs=$(((goal + workers - 1) / workers)))
+    args+=("$@")
 
     local aim=""
     [ "$goal" -gt 0 ] && aim=", until $goal runs"
@@ -197,7 +199,10 @@ for f in "${chosen[@]}"; do
     depth_seconds=$((share - address_seconds))
     ((depth_seconds >= 5)) || depth_seconds=5
     start=$SECONDS
-    run_pass "$f" depth build-fuzz "$depth_seconds" $((goals[$f] * goal_scale))
+    # The fuzzers' coverage is small and soon complete, and keeping the frequency of every
+    # feature for the "entropic" choice of inputs took half of the settings fuzzer's time; the
+    # depth pass does without it, the address pass keeps it.
+    run_pass "$f" depth build-fuzz "$depth_seconds" $((goals[$f] * goal_scale)) -entropic=0
     # Every worker adds what it finds, many of them the same; the address pass starts by
     # running the whole corpus in each worker, so it gets the smallest one that covers as much.
     merge_corpus "$f"
