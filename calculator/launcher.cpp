@@ -26,7 +26,7 @@ bool start(AppSettings &settings, SystemProfile &profile, ProcessServices &proce
     if (settings.blnUseWinCalc) {
         // The system calculator reads its layout from the profile when it starts; the entry
         // stays written even when the start then fails, until shut-down restores it.
-        SetCalculatorLayout(profile, settings);
+        setCalculatorLayout(profile, settings);
         const std::optional<qint64> task = process.startSystemCalculator(
             layoutOf(settings.intCalcStyle));
         if (!task)

@@ -1,12 +1,12 @@
-// ReadSettings on arbitrary entries in a store of its own.
+// readSettings on arbitrary entries in a store of its own.
 //
 // The input is read line by line: "[...]" lines are skipped, a line with '=' gives the next of
 // the eleven entries (in reading order) the UTF-8 text after the first '=', a line without one
 // leaves that entry absent; entries past the last line are absent too. So a file of
 // "Top=1200"-style lines in reading order is a readable seed.
 //
-// ReadSettings must agree with the converters entry by entry; a record it reads must come back
-// the same through WriteSettings and ReadSettings.
+// readSettings must agree with the converters entry by entry; a record it reads must come back
+// the same through writeSettings and readSettings.
 
 #include "settings_check.h"
 
@@ -68,12 +68,12 @@ void fill(MemoryStore &store, QByteArrayView input)
 void checkRoundTrip(const AppSettings &read)
 {
     MemoryStore written;
-    FUZZ_CHECK(WriteSettings(written, read));
+    FUZZ_CHECK(writeSettings(written, read));
     FUZZ_CHECK(written.syncs == 1);
     FUZZ_CHECK(written.entries.size() == kSettingEntries.size());
     AppSettings back;
     back.intOrigLayout = read.intOrigLayout;
-    FUZZ_CHECK(ReadSettings(written, back));
+    FUZZ_CHECK(readSettings(written, back));
     FUZZ_CHECK(back == read);
 }
 

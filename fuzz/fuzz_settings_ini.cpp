@@ -1,8 +1,8 @@
-// ReadSettings on an arbitrary UnitDesk.ini, through the real INI store, as at start-up.
+// readSettings on an arbitrary UnitDesk.ini, through the real INI store, as at start-up.
 //
 // Each input is written as the settings file, read through IniSettingsStore and must never crash
-// or hang. ReadSettings must agree with the converters on the texts the store hands out; a
-// record it reads must come back the same after WriteSettings to an empty file and a read of
+// or hang. readSettings must agree with the converters on the texts the store hands out; a
+// record it reads must come back the same after writeSettings to an empty file and a read of
 // that file through a new store.
 //
 // The files live in a folder under TMPDIR (ci/fuzz.sh points it at a memory file system) that is
@@ -88,7 +88,7 @@ bool firstTimeWritten(const AppSettings &record)
     static qsizetype bytes = 0;
     QString texts;
     for (const SettingEntry &entry : kSettingEntries)
-        texts += SettingText(entry, record) + QChar(u'\0');
+        texts += settingText(entry, record) + QChar(u'\0');
     if (written.contains(texts))
         return false;
     if (bytes > 64 * 1024 * 1024) {
@@ -145,13 +145,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(unlink(copyPlace.file.constData()) == 0 || errno == ENOENT);
         {
             IniSettingsStore store(kSettingsApplication, copyPlace.folder);
-            FUZZ_CHECK(WriteSettings(store, read.settings));
+            FUZZ_CHECK(writeSettings(store, read.settings));
         }
         restamp(copyPlace);
         IniSettingsStore store(kSettingsApplication, copyPlace.folder);
         AppSettings back;
         back.intOrigLayout = read.settings.intOrigLayout;
-        FUZZ_CHECK(ReadSettings(store, back));
+        FUZZ_CHECK(readSettings(store, back));
         FUZZ_CHECK(back == read.settings);
     }
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What reading the settings must do, worked out entry by entry from the text converters, for the
-// settings fuzzers to compare ReadSettings with.
+// settings fuzzers to compare readSettings with.
 
 #include "check.h"
 
@@ -84,10 +84,10 @@ inline ExpectedRead expectedRead(SettingsStore &store, const AppSettings &start)
 {
     ExpectedRead expected{start, false};
     for (const SettingEntry &e : kSettingEntries) {
-        const QString text = store.read(e.section, e.key, DefaultSettingText(e));
+        const QString text = store.read(e.section, e.key, defaultSettingText(e));
         switch (e.kind()) {
         case SettingKind::Integer: {
-            const std::optional<qint16> value = IntegerFromText(text);
+            const std::optional<qint16> value = integerFromText(text);
             FUZZ_CHECK(value == expectedInteger(text));
             if (!value)
                 return expected;
@@ -95,7 +95,7 @@ inline ExpectedRead expectedRead(SettingsStore &store, const AppSettings &start)
             break;
         }
         case SettingKind::Boolean: {
-            const std::optional<bool> value = BooleanFromText(text);
+            const std::optional<bool> value = booleanFromText(text);
             FUZZ_CHECK(value == expectedBoolean(text));
             if (!value)
                 return expected;
@@ -134,12 +134,12 @@ inline AppSettings sentinelRecord()
     return s;
 }
 
-// ReadSettings from start must give what the converters give, entry by entry.
+// readSettings from start must give what the converters give, entry by entry.
 inline ExpectedRead checkRead(SettingsStore &store, const AppSettings &start)
 {
     const ExpectedRead expected = expectedRead(store, start);
     AppSettings read = start;
-    const bool ok = ReadSettings(store, read);
+    const bool ok = readSettings(store, read);
     FUZZ_CHECK(ok == expected.ok);
     FUZZ_CHECK(read == expected.settings);
     return {read, ok};

@@ -1,6 +1,6 @@
 #include "settings/app_settings.h"
 
-void AppSettings::SetDefaults()
+void AppSettings::setDefaults()
 {
     const std::optional<qint16> layout = intOrigLayout;
     *this = AppSettings{};

@@ -1,9 +1,9 @@
 #pragma once
 
 // The program-wide settings record and its persisted form. One AppSettings lives for the whole
-// run; the main window fills it at start-up (ReadSettings), the options dialog and the
+// run; the main window fills it at start-up (readSettings), the options dialog and the
 // calculator launcher change it, and the main window writes it back when it closes
-// (WriteSettings). Where each field is stored, and in what order, is the one table in
+// (writeSettings). Where each field is stored, and in what order, is the one table in
 // settings_table.h. The system calculator's layout entry in the system profile is remembered at
 // start-up and restored at the end, so that Mensura's choice lasts only while it runs.
 
@@ -30,7 +30,7 @@ struct AppSettings
     std::optional<qint16> intOrigLayout;
 
     // Gives every persisted field its default; intOrigLayout stays.
-    void SetDefaults();
+    void setDefaults();
 
     bool operator==(const AppSettings &) const = default;
 };

@@ -11,7 +11,7 @@ const QString kSciCalc = QStringLiteral("SciCalc");
 const QString kLayout = QStringLiteral("layout");
 
 // The layout digit found in the entry, read into room for one digit.
-qint16 FoundCalculatorLayout(SystemProfile &profile)
+qint16 foundCalculatorLayout(SystemProfile &profile)
 {
     const QString found = profile.GetProfileString(kSciCalc, kLayout, QStringLiteral("1")).left(1);
     return found == u"0" ? 0 : 1;
@@ -19,46 +19,46 @@ qint16 FoundCalculatorLayout(SystemProfile &profile)
 
 } // namespace
 
-bool ReadSettings(SettingsStore &store, AppSettings &s)
+bool readSettings(SettingsStore &store, AppSettings &s)
 {
     for (const SettingEntry &entry : kSettingEntries) {
-        const QString text = store.read(entry.section, entry.key, DefaultSettingText(entry));
-        if (!SetSettingFromText(entry, text, s))
+        const QString text = store.read(entry.section, entry.key, defaultSettingText(entry));
+        if (!setSettingFromText(entry, text, s))
             return false;
     }
     return true;
 }
 
-bool WriteSettings(SettingsStore &store, const AppSettings &s)
+bool writeSettings(SettingsStore &store, const AppSettings &s)
 {
     for (const std::size_t i : kSettingWriteOrder) {
         const SettingEntry &entry = kSettingEntries[i];
-        store.write(entry.section, entry.key, SettingText(entry, s));
+        store.write(entry.section, entry.key, settingText(entry, s));
     }
     return store.sync();
 }
 
-void RememberCalculatorLayout(SystemProfile &profile, AppSettings &s)
+void rememberCalculatorLayout(SystemProfile &profile, AppSettings &s)
 {
-    s.intOrigLayout = FoundCalculatorLayout(profile);
+    s.intOrigLayout = foundCalculatorLayout(profile);
     if (s.intCalcStyle != *s.intOrigLayout)
-        WriteCalculatorLayout(profile, s.intCalcStyle);
+        writeCalculatorLayout(profile, s.intCalcStyle);
 }
 
-void WriteCalculatorLayout(SystemProfile &profile, qint16 layout)
+void writeCalculatorLayout(SystemProfile &profile, qint16 layout)
 {
-    profile.WriteProfileString(kSciCalc, kLayout, IntegerText(layout));
+    profile.WriteProfileString(kSciCalc, kLayout, integerText(layout));
 }
 
-void SetCalculatorLayout(SystemProfile &profile, AppSettings &s)
+void setCalculatorLayout(SystemProfile &profile, AppSettings &s)
 {
     if (!s.intOrigLayout)
-        s.intOrigLayout = FoundCalculatorLayout(profile);
-    WriteCalculatorLayout(profile, s.intCalcStyle);
+        s.intOrigLayout = foundCalculatorLayout(profile);
+    writeCalculatorLayout(profile, s.intCalcStyle);
 }
 
-void RestoreCalculatorLayout(SystemProfile &profile, const AppSettings &s)
+void restoreCalculatorLayout(SystemProfile &profile, const AppSettings &s)
 {
     if (s.intOrigLayout)
-        WriteCalculatorLayout(profile, *s.intOrigLayout);
+        writeCalculatorLayout(profile, *s.intOrigLayout);
 }

@@ -8,12 +8,12 @@ namespace {
 
 QString textOf(qint16 value)
 {
-    return IntegerText(value);
+    return integerText(value);
 }
 
 QString textOf(bool value)
 {
-    return BooleanText(value);
+    return booleanText(value);
 }
 
 QString textOf(const QString &value)
@@ -25,26 +25,26 @@ template<class T>
 std::optional<T> valueOf(const QString &text)
 {
     if constexpr (std::is_same_v<T, qint16>)
-        return IntegerFromText(text);
+        return integerFromText(text);
     else if constexpr (std::is_same_v<T, bool>)
-        return BooleanFromText(text);
+        return booleanFromText(text);
     else
         return text;
 }
 
 } // namespace
 
-QString SettingText(const SettingEntry &entry, const AppSettings &settings)
+QString settingText(const SettingEntry &entry, const AppSettings &settings)
 {
     return std::visit([&settings](auto member) { return textOf(settings.*member); }, entry.member);
 }
 
-QString DefaultSettingText(const SettingEntry &entry)
+QString defaultSettingText(const SettingEntry &entry)
 {
-    return SettingText(entry, AppSettings{});
+    return settingText(entry, AppSettings{});
 }
 
-bool SetSettingFromText(const SettingEntry &entry, const QString &text, AppSettings &settings)
+bool setSettingFromText(const SettingEntry &entry, const QString &text, AppSettings &settings)
 {
     return std::visit(
         [&](auto member) {

@@ -63,11 +63,11 @@ constexpr bool writesEveryEntryOnce()
 static_assert(settings_table_detail::writesEveryEntryOnce());
 
 // The field's value as the store keeps it.
-QString SettingText(const SettingEntry &entry, const AppSettings &settings);
+QString settingText(const SettingEntry &entry, const AppSettings &settings);
 
 // The default's text, which the store hands back for an absent entry.
-QString DefaultSettingText(const SettingEntry &entry);
+QString defaultSettingText(const SettingEntry &entry);
 
 // Converts text into the entry's field; false, with the field left as it was, when the text
 // does not convert.
-bool SetSettingFromText(const SettingEntry &entry, const QString &text, AppSettings &settings);
+bool setSettingFromText(const SettingEntry &entry, const QString &text, AppSettings &settings);

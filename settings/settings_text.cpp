@@ -28,7 +28,7 @@ std::optional<long long> decimalInteger(const QString &text)
 
 } // namespace
 
-std::optional<qint16> IntegerFromText(const QString &text)
+std::optional<qint16> integerFromText(const QString &text)
 {
     const std::optional<long long> value = decimalInteger(text);
     if (!value || *value < -32768 || *value > 32767)
@@ -36,7 +36,7 @@ std::optional<qint16> IntegerFromText(const QString &text)
     return static_cast<qint16>(*value);
 }
 
-std::optional<bool> BooleanFromText(const QString &text)
+std::optional<bool> booleanFromText(const QString &text)
 {
     const QString t = text.trimmed();
     if (t.compare(u"true", Qt::CaseInsensitive) == 0)
@@ -48,12 +48,12 @@ std::optional<bool> BooleanFromText(const QString &text)
     return std::nullopt;
 }
 
-QString IntegerText(int value)
+QString integerText(int value)
 {
     return QString::number(value);
 }
 
-QString BooleanText(bool value)
+QString booleanText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }

@@ -342,12 +342,12 @@ void frmMain::MoveTB(qint16 position)
 void frmMain::LoadSettings()
 {
     const ClockTexts texts = clockNow();
-    if (!ReadSettings(m_services.store, m_settings)) {
+    if (!readSettings(m_services.store, m_settings)) {
         // Anything unreadable in the store: start as a first run would, without a word.
         showStatusBar(true);
         showToolbar(true);
         moveWindow(1000, 1000);
-        m_settings.SetDefaults();
+        m_settings.setDefaults();
         return;
     }
     showStatusBar(m_settings.blnSBVisible);
@@ -357,7 +357,7 @@ void frmMain::LoadSettings()
     else
         showTimeAndDate(false);
     if (m_settings.blnUseWinCalc)
-        RememberCalculatorLayout(m_services.profile, m_settings);
+        rememberCalculatorLayout(m_services.profile, m_settings);
     moveWindow(m_settings.intLeft, m_settings.intTop);
 }
 
@@ -381,7 +381,7 @@ void frmMain::SaveSettings()
         m_settings.intTop = toTwips16(corner.y());
         m_settings.intLeft = toTwips16(corner.x());
     }
-    WriteSettings(m_services.store, m_settings);
+    writeSettings(m_services.store, m_settings);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -402,7 +402,7 @@ void frmMain::Form_Unload()
     Timer3->stop();
     SaveSettings();
     m_services.help.close();
-    RestoreCalculatorLayout(m_services.profile, m_settings);
+    restoreCalculatorLayout(m_services.profile, m_settings);
 }
 
 void frmMain::activate()

@@ -17,7 +17,7 @@ TEST(ReadSettings, EmptyStoreGivesTheDefaultsInOrder)
 {
     FakeSettingsStore store;
     AppSettings s = unlikeTheDefaults();
-    ASSERT_TRUE(ReadSettings(store, s));
+    ASSERT_TRUE(readSettings(store, s));
     EXPECT_EQ(s, AppSettings{});
     const QStringList order{"AppState/Top",
                             "AppState/Left",
@@ -44,7 +44,7 @@ TEST(ReadSettings, StoredValuesAreTakenUncheckedForRange)
     store.entries[key("Calculator/Calculator Style")] = "7";
     store.entries[key("Calculator/User Application Path")] = "  /opt/my calc;x  ";
     AppSettings s = unlikeTheDefaults();
-    ASSERT_TRUE(ReadSettings(store, s));
+    ASSERT_TRUE(readSettings(store, s));
     EXPECT_EQ(s.intTop, -45);
     EXPECT_EQ(s.intLeft, 32767);
     EXPECT_EQ(s.intTBPosition, 5);
@@ -75,7 +75,7 @@ TEST(ReadSettings, StopsAtTheFirstTextThatDoesNotConvert)
         store.entries[key("AppState/Top")] = "300";
         store.entries[key(c.key)] = QLatin1String(c.text);
         AppSettings s;
-        EXPECT_FALSE(ReadSettings(store, s)) << c.key;
+        EXPECT_FALSE(readSettings(store, s)) << c.key;
         EXPECT_EQ(store.reads.size(), c.readsBeforeStop) << c.key;
     }
 }
@@ -87,7 +87,7 @@ TEST(WriteSettings, ElevenEntriesInOrderThenFlushes)
     s.intTop = -45;
     s.blnSBVisible = false;
     s.strAppPath = QStringLiteral("/usr/bin/galculator");
-    EXPECT_TRUE(WriteSettings(store, s));
+    EXPECT_TRUE(writeSettings(store, s));
     const QStringList expected{"AppState/Top=-45",
                                "AppState/Left=1000",
                                "ToolBar/Visible=True",
@@ -103,7 +103,7 @@ TEST(WriteSettings, ElevenEntriesInOrderThenFlushes)
     EXPECT_EQ(store.syncs, 1);
 
     AppSettings back = unlikeTheDefaults();
-    ASSERT_TRUE(ReadSettings(store, back));
+    ASSERT_TRUE(readSettings(store, back));
     EXPECT_EQ(back, s);
 }
 
@@ -114,7 +114,7 @@ TEST(SettingsTable, HoldsEveryPersistedFieldOnce)
     const AppSettings from = unlikeTheDefaults();
     AppSettings to;
     for (const SettingEntry &entry : kSettingEntries)
-        ASSERT_TRUE(SetSettingFromText(entry, SettingText(entry, from), to));
+        ASSERT_TRUE(setSettingFromText(entry, settingText(entry, from), to));
     EXPECT_EQ(to, from);
     QStringList places;
     for (const SettingEntry &entry : kSettingEntries)
@@ -149,12 +149,12 @@ TEST(CalculatorLayout, RememberedAtStartAndRestoredAtTheEnd)
             profile.entries["SciCalc/layout"] = QLatin1String(c.found);
         AppSettings s;
         s.intCalcStyle = c.style;
-        RememberCalculatorLayout(profile, s);
+        rememberCalculatorLayout(profile, s);
         EXPECT_EQ(s.intOrigLayout, c.remembered) << c.found;
         EXPECT_EQ(profile.writes, c.startWrites) << c.found;
 
         profile.writes.clear();
-        RestoreCalculatorLayout(profile, s);
+        restoreCalculatorLayout(profile, s);
         EXPECT_EQ(profile.writes,
                   QStringList{QStringLiteral("SciCalc/layout=%1").arg(c.remembered)});
     }
@@ -165,7 +165,7 @@ TEST(CalculatorLayout, NothingRestoredWhenNothingWasRemembered)
     FakeSystemProfile profile;
     profile.entries["SciCalc/layout"] = "1";
     AppSettings s;
-    RestoreCalculatorLayout(profile, s);
+    restoreCalculatorLayout(profile, s);
     EXPECT_TRUE(profile.writes.isEmpty());
 }
 
@@ -173,7 +173,7 @@ TEST(AppSettings, SetDefaultsKeepsTheRememberedLayout)
 {
     AppSettings s = unlikeTheDefaults();
     s.intOrigLayout = 0;
-    s.SetDefaults();
+    s.setDefaults();
     AppSettings expected;
     expected.intOrigLayout = 0;
     EXPECT_EQ(s, expected);

@@ -41,7 +41,7 @@ TEST(IniSettingsStore, RoundTripThroughARealFile)
     saved.strAppPath = QStringLiteral("/opt/calc, \"new\"; x=1 #2");
     {
         IniSettingsStore store(kSettingsApplication, dir.path());
-        EXPECT_TRUE(WriteSettings(store, saved));
+        EXPECT_TRUE(writeSettings(store, saved));
     }
     const QByteArray file = contents(QDir(dir.path()).filePath("UnitDesk.ini"));
     EXPECT_TRUE(file.contains("[StatusBar]")) << file.constData();
@@ -49,7 +49,7 @@ TEST(IniSettingsStore, RoundTripThroughARealFile)
 
     IniSettingsStore store(kSettingsApplication, dir.path());
     AppSettings loaded = unlikeTheDefaults();
-    ASSERT_TRUE(ReadSettings(store, loaded));
+    ASSERT_TRUE(readSettings(store, loaded));
     EXPECT_EQ(loaded, saved);
 }
 
@@ -78,7 +78,7 @@ TEST(IniSettingsStore, MissingEmptyOrGarbledFilesGiveDefaultsOrFail)
                     QByteArray(c.data.data(), qsizetype(c.data.size())));
         IniSettingsStore store(kSettingsApplication, dir.path());
         AppSettings s = unlikeTheDefaults();
-        EXPECT_EQ(ReadSettings(store, s), c.readable) << c.name;
+        EXPECT_EQ(readSettings(store, s), c.readable) << c.name;
         if (c.readable) {
             EXPECT_EQ(s, AppSettings{}) << c.name;
         }
@@ -137,7 +137,7 @@ Visible=@DateTime(\0\0\0\xVisible=\0)
         putFile(QDir(dir.path()).filePath("UnitDesk.ini"), c.lines);
         IniSettingsStore store(kSettingsApplication, dir.path());
         AppSettings s;
-        const bool readable = ReadSettings(store, s);
+        const bool readable = readSettings(store, s);
         EXPECT_EQ(readable, c.top.has_value()) << c.name;
         if (readable && c.top) {
             EXPECT_EQ(s.intTop, *c.top) << c.name;
@@ -154,7 +154,7 @@ TEST(IniSettingsStore, AGroupNamedLikeASubsectionHidesNoEntry)
             "[AppState]\nTop=67\nLeft=45\n[AppState/Geometry]\nx=1\n");
     IniSettingsStore store(kSettingsApplication, dir.path());
     AppSettings s;
-    ASSERT_TRUE(ReadSettings(store, s));
+    ASSERT_TRUE(readSettings(store, s));
     EXPECT_EQ(s.intTop, 67);
     EXPECT_EQ(s.intLeft, 45);
 }
@@ -166,11 +166,11 @@ TEST(IniSettingsStore, APathThatLooksLikeQtsNotationComesBackAsText)
     saved.strAppPath = QStringLiteral("@ByteArray(/usr/bin/kcalc)");
     {
         IniSettingsStore store(kSettingsApplication, dir.path());
-        ASSERT_TRUE(WriteSettings(store, saved));
+        ASSERT_TRUE(writeSettings(store, saved));
     }
     IniSettingsStore store(kSettingsApplication, dir.path());
     AppSettings loaded = unlikeTheDefaults();
-    ASSERT_TRUE(ReadSettings(store, loaded));
+    ASSERT_TRUE(readSettings(store, loaded));
     EXPECT_EQ(loaded, saved);
 }
 
@@ -180,7 +180,7 @@ TEST(IniSettingsStore, AFailedSaveLeavesThePreviousFileWhole)
     const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
     {
         IniSettingsStore store(kSettingsApplication, dir.path());
-        ASSERT_TRUE(WriteSettings(store, AppSettings{}));
+        ASSERT_TRUE(writeSettings(store, AppSettings{}));
     }
     const QByteArray before = contents(path);
     ASSERT_FALSE(before.isEmpty());
@@ -194,7 +194,7 @@ TEST(IniSettingsStore, AFailedSaveLeavesThePreviousFileWhole)
             AppSettings changed;
             changed.intTop = 77;
             IniSettingsStore store(kSettingsApplication, dir.path());
-            const bool saved = WriteSettings(store, changed);
+            const bool saved = writeSettings(store, changed);
             _exit(saved ? 1 : (contents(path) == before ? 0 : 2));
         },
         ::testing::ExitedWithCode(0), "");
@@ -207,7 +207,7 @@ TEST(IniSettingsStore, AFolderThatCannotBeMadeFailsTheSave)
     QTemporaryDir dir;
     putFile(QDir(dir.path()).filePath("plain-file"), "x");
     IniSettingsStore store(kSettingsApplication, QDir(dir.path()).filePath("plain-file/sub"));
-    EXPECT_FALSE(WriteSettings(store, AppSettings{}));
+    EXPECT_FALSE(writeSettings(store, AppSettings{}));
 }
 
 TEST(IniSystemProfile, EntriesReachTheFileAtOnce)

@@ -34,7 +34,7 @@ TEST(SettingsText, IntegerKeys)
         {"True", std::nullopt},
     };
     for (const IntegerCase &c : cases)
-        EXPECT_EQ(IntegerFromText(QString::fromLatin1(c.text)), c.value) << c.text;
+        EXPECT_EQ(integerFromText(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 struct BooleanCase
@@ -52,19 +52,19 @@ TEST(SettingsText, FlagKeys)
         {"T", std::nullopt}, {"1.0", std::nullopt},
     };
     for (const BooleanCase &c : cases)
-        EXPECT_EQ(BooleanFromText(QString::fromLatin1(c.text)), c.value) << c.text;
+        EXPECT_EQ(booleanFromText(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST(SettingsText, WrittenFormsReadBack)
 {
     for (int value : {-32768, -45, 0, 2, 1000, 32767}) {
-        EXPECT_EQ(IntegerFromText(IntegerText(value)), value);
+        EXPECT_EQ(integerFromText(integerText(value)), value);
     }
-    EXPECT_EQ(IntegerText(-45), QStringLiteral("-45"));
-    EXPECT_EQ(BooleanText(true), QStringLiteral("True"));
-    EXPECT_EQ(BooleanText(false), QStringLiteral("False"));
-    EXPECT_EQ(BooleanFromText(BooleanText(true)), true);
-    EXPECT_EQ(BooleanFromText(BooleanText(false)), false);
+    EXPECT_EQ(integerText(-45), QStringLiteral("-45"));
+    EXPECT_EQ(booleanText(true), QStringLiteral("True"));
+    EXPECT_EQ(booleanText(false), QStringLiteral("False"));
+    EXPECT_EQ(booleanFromText(booleanText(true)), true);
+    EXPECT_EQ(booleanFromText(booleanText(false)), false);
 }
 
 } // namespace
