@@ -13,7 +13,9 @@
 #
 #   ci/fuzz.sh                        every fuzzer
 #   ci/fuzz.sh fuzz_number            only the fuzzers named
-#   FUZZ_TIME=600 ci/fuzz.sh          seconds of fuzzing in all (default 250), both passes
+#   FUZZ_TIME=600 ci/fuzz.sh          seconds of fuzzing in all, both passes (default: what is
+#                                     left of 5 1/3 minutes for the whole step once the build is
+#                                     done, so the step stays below 6 minutes on any machine)
 #   FUZZ_WORKERS=4 ci/fuzz.sh         processes a fuzzer (default: one a core)
 #   FUZZ_GOAL_SCALE=10 ci/fuzz.sh     ten times the goals, for a long run
 #
@@ -24,7 +26,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-budget=${FUZZ_TIME:-250}
+step_seconds=320
 workers=${FUZZ_WORKERS:-$(nproc)}
 goal_scale=${FUZZ_GOAL_SCALE:-1}
 # The address pass gets this share of each fuzzer's time (percent).
@@ -88,6 +90,9 @@ configure build-fuzz-asan address,undefined -O1
 cmake --build build-fuzz -j "$(nproc)" --target "${chosen[@]}"
 cmake --build build-fuzz-asan -j "$(nproc)" --target "${chosen[@]}"
 build_seconds=$((SECONDS - step_start))
+# SECONDS counts from the script's start, the installing included.
+budget=${FUZZ_TIME:-$((step_seconds - SECONDS))}
+((budget >= 60)) || budget=60
 
 # The settings fuzzers write files for every input: into a folder of this run's own, on a
 # memory file system where there is one, removed at the end (a fuzzer that crashes cannot).
@@ -186,6 +191,7 @@ done
 
 # The time is shared out by weight, and what a fuzzer leaves by reaching its goal early goes
 # to those after it.
+echo "fuzzing for ${budget}s in all, $workers workers a fuzzer"
 remaining=$budget
 weight_left=0
 for f in "${chosen[@]}"; do
