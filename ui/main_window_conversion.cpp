@@ -94,12 +94,10 @@ bool frmMain::somethingToClear() const
 
 void frmMain::Calculate()
 {
-    // strFormat only ever holds a pattern of the precision table.
-    const conversion::Precision *precision = conversion::findPrecision(strFormat);
-    if (!precision)
-        return;
+    // strFormat is only ever set from the precision table, so its entry is always there.
     const conversion::Calculation run = conversion::calculate(
-        txtInput->text().toStdString(), intGroup, selectedIndex(lstType), *precision, dblResult);
+        txtInput->text().toStdString(), intGroup, selectedIndex(lstType),
+        *conversion::findPrecision(strFormat), dblResult);
     if (run.input)
         dblInput = *run.input;
     switch (run.outcome()) {
