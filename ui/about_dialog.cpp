@@ -30,11 +30,8 @@ frmAbout::frmAbout(QWidget *owner)
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(aboutBoxFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt installs a factory once, however often it is asked to.
+    QAccessible::installFactory(aboutBoxFactory);
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Mensura"));
     setWindowIcon(picture("info"));

@@ -17,11 +17,8 @@ QAccessibleInterface *announcerFactory(const QString &, QObject *object)
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(announcerFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt installs a factory once, however often it is asked to.
+    QAccessible::installFactory(announcerFactory);
     setObjectName(QStringLiteral("announcer"));
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);

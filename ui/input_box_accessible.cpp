@@ -68,11 +68,8 @@ InputBoxAccessible::InputBoxAccessible(InputBox *box)
 
 void InputBoxAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(inputBoxFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt installs a factory once, however often it is asked to.
+    QAccessible::installFactory(inputBoxFactory);
 }
 
 InputBox *InputBoxAccessible::box() const

@@ -17,7 +17,7 @@ class InputBoxAccessible final : public QAccessibleWidget,
 public:
     explicit InputBoxAccessible(InputBox *box);
 
-    // Puts this interface in front of Qt's for every InputBox; the first call does it.
+    // Puts this interface in front of Qt's for every InputBox; a later call changes nothing.
     static void install();
 
     void *interface_cast(QAccessible::InterfaceType type) override;

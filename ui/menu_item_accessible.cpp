@@ -88,11 +88,8 @@ MenuItemAccessible::MenuItemAccessible(QWidget *owner, QAction *action)
 
 void MenuItemAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(menuItemFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt installs a factory once, however often it is asked to.
+    QAccessible::installFactory(menuItemFactory);
 }
 
 bool MenuItemAccessible::isValid() const

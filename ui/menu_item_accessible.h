@@ -15,8 +15,8 @@ class MenuItemAccessible final : public QAccessibleInterface, public QAccessible
 public:
     MenuItemAccessible(QWidget *owner, QAction *action);
 
-    // Puts this interface in front of Qt's for the items of every menu and menu bar; the first
-    // call does it.
+    // Puts this interface in front of Qt's for the items of every menu and menu bar; a later
+    // call changes nothing.
     static void install();
 
     bool isValid() const override;
