@@ -2,18 +2,11 @@
 
 #include "platform/text_ini_format.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 IniSettingsStore::IniSettingsStore(const QString &application, const QString &folder)
-{
-    const QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(
-                            QStandardPaths::GenericConfigLocation)
-                                         : folder;
-    m_file = std::make_unique<QSettings>(QDir(dir).filePath(application + QStringLiteral(".ini")),
-                                         textIniFormat());
-}
+    : m_file(openTextIni(application + QStringLiteral(".ini"), folder))
+{ }
 
 IniSettingsStore::~IniSettingsStore()
 {
@@ -25,8 +18,7 @@ QString IniSettingsStore::read(const QString &section, const QString &key,
 {
     // Every value of the file is text (see textIniFormat): "@ByteArray(3000)" is that text and
     // reads as no number.
-    const QVariant value = m_file->value(section + u'/' + key);
-    return value.isValid() ? value.toString() : defaultText;
+    return textIniValue(*m_file, section, key, defaultText);
 }
 
 void IniSettingsStore::write(const QString &section, const QString &key, const QString &text)

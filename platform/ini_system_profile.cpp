@@ -2,18 +2,11 @@
 
 #include "platform/text_ini_format.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 IniSystemProfile::IniSystemProfile(const QString &folder)
-{
-    const QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(
-                            QStandardPaths::GenericConfigLocation)
-                                         : folder;
-    m_file = std::make_unique<QSettings>(QDir(dir).filePath(QStringLiteral("win.ini")),
-                                         textIniFormat());
-}
+    : m_file(openTextIni(QStringLiteral("win.ini"), folder))
+{ }
 
 IniSystemProfile::~IniSystemProfile() = default;
 
@@ -22,8 +15,7 @@ QString IniSystemProfile::GetProfileString(const QString &section, const QString
 {
     // Another program may have changed the file since we last looked.
     m_file->sync();
-    const QVariant value = m_file->value(section + u'/' + key);
-    return value.isValid() ? value.toString() : defaultText;
+    return textIniValue(*m_file, section, key, defaultText);
 }
 
 void IniSystemProfile::WriteProfileString(const QString &section, const QString &key,

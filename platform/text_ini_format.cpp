@@ -1,7 +1,9 @@
 #include "platform/text_ini_format.h"
 
+#include <QDir>
 #include <QIODevice>
 #include <QMap>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -396,4 +398,19 @@ QSettings::Format textIniFormat()
     static const QSettings::Format format = QSettings::registerFormat(
         QStringLiteral("ini"), readDevice, writeDevice, Qt::CaseSensitive);
     return format;
+}
+
+std::unique_ptr<QSettings> openTextIni(const QString &fileName, const QString &folder)
+{
+    const QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(
+                            QStandardPaths::GenericConfigLocation)
+                                         : folder;
+    return std::make_unique<QSettings>(QDir(dir).filePath(fileName), textIniFormat());
+}
+
+QString textIniValue(const QSettings &file, const QString &section, const QString &key,
+                     const QString &defaultText)
+{
+    const QVariant value = file.value(section + u'/' + key);
+    return value.isValid() ? value.toString() : defaultText;
 }
