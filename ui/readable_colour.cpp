@@ -5,7 +5,7 @@
 
 namespace {
 
-double Channel(double value)
+double channel(double value)
 {
     const double c = value / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -14,8 +14,8 @@ double Channel(double value)
 double luminance(const QColor &colour)
 {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * Channel(rgb.red()) + 0.7152 * Channel(rgb.green())
-           + 0.0722 * Channel(rgb.blue());
+    return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green())
+           + 0.0722 * channel(rgb.blue());
 }
 
 } // namespace

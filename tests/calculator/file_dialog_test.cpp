@@ -15,7 +15,7 @@
 
 namespace {
 
-void MakeFile(const QString &path, bool executable)
+void makeFile(const QString &path, bool executable)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -28,18 +28,18 @@ void MakeFile(const QString &path, bool executable)
 }
 
 // A folder with one file of each kind the dialog must tell apart.
-void MakeFolder(const QTemporaryDir &dir)
+void makeFolder(const QTemporaryDir &dir)
 {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    MakeFile(dir.filePath(QStringLiteral("program")), true);
-    MakeFile(dir.filePath(QStringLiteral("setup.exe")), false);
-    MakeFile(dir.filePath(QStringLiteral("OLD.EXE")), false);
-    MakeFile(dir.filePath(QStringLiteral("notes.txt")), false);
-    MakeFile(dir.filePath(QStringLiteral("sub/inner.exe")), false);
+    makeFile(dir.filePath(QStringLiteral("program")), true);
+    makeFile(dir.filePath(QStringLiteral("setup.exe")), false);
+    makeFile(dir.filePath(QStringLiteral("OLD.EXE")), false);
+    makeFile(dir.filePath(QStringLiteral("notes.txt")), false);
+    makeFile(dir.filePath(QStringLiteral("sub/inner.exe")), false);
 }
 
 // The names the dialog's file list shows for the folder it is in.
-QStringList Listed(QFileDialog &dialog)
+QStringList listed(QFileDialog &dialog)
 {
     auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
     if (!view || !view->model())
@@ -67,14 +67,14 @@ private Q_SLOTS:
 void FileDialogTest::listsFoldersProgramsAndExeFiles()
 {
     QTemporaryDir dir;
-    MakeFolder(dir);
+    makeFolder(dir);
 
     QFileDialog dialog;
     QtFileDialog::prepare(dialog, QStringLiteral("Calculator Application"), kExecutablesFilter);
     dialog.setDirectory(dir.path());
     dialog.show();
 
-    QTRY_COMPARE(Listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
+    QTRY_COMPARE(listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Calculator Application"));
     QCOMPARE(dialog.nameFilters(), QStringList{"Executables (*.exe)"});
     QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText(),
@@ -84,22 +84,22 @@ void FileDialogTest::listsFoldersProgramsAndExeFiles()
 
     // Into a folder and back, as the user moves.
     dialog.setDirectory(dir.filePath(QStringLiteral("sub")));
-    QTRY_COMPARE(Listed(dialog), QStringList{"inner.exe"});
+    QTRY_COMPARE(listed(dialog), QStringList{"inner.exe"});
     dialog.setDirectory(dir.path());
-    QTRY_COMPARE(Listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
+    QTRY_COMPARE(listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
 }
 
 void FileDialogTest::anotherFilterEntryListsItsOwnFiles()
 {
     QTemporaryDir dir;
-    MakeFolder(dir);
+    makeFolder(dir);
 
     QFileDialog dialog;
     QtFileDialog::prepare(dialog, QStringLiteral("Find"),
                           QStringLiteral("Executables (*.exe)|*.exe|Notes|*.txt;*.md|"));
     dialog.setDirectory(dir.path());
     dialog.show();
-    QTRY_COMPARE(Listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
+    QTRY_COMPARE(listed(dialog), (QStringList{"OLD.EXE", "program", "setup.exe", "sub"}));
 
     // Picked as the user picks it: the dialog first sets its own name filters, then says so.
     auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
@@ -108,7 +108,7 @@ void FileDialogTest::anotherFilterEntryListsItsOwnFiles()
     QCOMPARE(combo->currentText(), QStringLiteral("Notes"));
     // The dialog's own model would hide "program" a moment later if it kept the entry's name.
     QCOMPARE(dialog.findChild<QFileSystemModel *>()->nameFilters(), QStringList());
-    QTRY_COMPARE(Listed(dialog), (QStringList{"notes.txt", "program", "sub"}));
+    QTRY_COMPARE(listed(dialog), (QStringList{"notes.txt", "program", "sub"}));
 }
 
 void FileDialogTest::currentDirectoryStaysWhereItWas_data()
@@ -123,7 +123,7 @@ void FileDialogTest::currentDirectoryStaysWhereItWas()
     QFETCH(bool, pick);
 
     QTemporaryDir dir;
-    MakeFolder(dir);
+    makeFolder(dir);
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));

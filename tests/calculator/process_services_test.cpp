@@ -10,7 +10,7 @@ namespace {
 
 // Writes a small shell program; it records its own process id and its arguments next to
 // itself, in "<program>.ran", so that a test sees which file ran and how.
-void WriteProgram(const QString &path, bool executable = true,
+void writeProgram(const QString &path, bool executable = true,
                   const QByteArray &interpreter = "/bin/sh")
 {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -27,7 +27,7 @@ void WriteProgram(const QString &path, bool executable = true,
     QVERIFY(file.setPermissions(permissions));
 }
 
-QString Record(const QString &program)
+QString record(const QString &program)
 {
     QFile file(program + QStringLiteral(".ran"));
     if (!file.open(QIODevice::ReadOnly))
@@ -35,7 +35,7 @@ QString Record(const QString &program)
     return QString::fromUtf8(file.readAll());
 }
 
-QString ExpectedRecord(qint64 pid, const QStringList &arguments = {})
+QString expectedRecord(qint64 pid, const QStringList &arguments = {})
 {
     QString text = QString::number(pid) + u'\n';
     for (const QString &argument : arguments)
@@ -87,12 +87,12 @@ void ProcessServicesTest::startsExactlyThatFileNeverThroughAShell()
     // would name other files altogether.
     const QString program = m_dir->filePath(
         QStringLiteral("a b;c|$(touch pwned)/my calc 'x' & `touch pwned2`"));
-    WriteProgram(program);
+    writeProgram(program);
 
     QtProcessServices process;
     const std::optional<qint64> pid = process.startProgram(program);
     QVERIFY(pid.has_value());
-    QTRY_COMPARE_WITH_TIMEOUT(Record(program), ExpectedRecord(*pid), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(record(program), expectedRecord(*pid), 10000);
 
     QDirIterator found(m_dir->path(), {QStringLiteral("pwned*")}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -102,17 +102,17 @@ void ProcessServicesTest::startsExactlyThatFileNeverThroughAShell()
 void ProcessServicesTest::aBareNameIsLookedUpOnPath()
 {
     const QString bin = m_dir->filePath(QStringLiteral("bin"));
-    WriteProgram(bin + QStringLiteral("/my-calc"));
+    writeProgram(bin + QStringLiteral("/my-calc"));
     // The same name in the current directory is not a program on PATH.
-    WriteProgram(m_dir->filePath(QStringLiteral("my-calc")));
+    writeProgram(m_dir->filePath(QStringLiteral("my-calc")));
     qputenv("PATH", bin.toLocal8Bit());
 
     QtProcessServices process;
     const std::optional<qint64> pid = process.startProgram(QStringLiteral("my-calc"));
     QVERIFY(pid.has_value());
-    QTRY_COMPARE_WITH_TIMEOUT(Record(bin + QStringLiteral("/my-calc")), ExpectedRecord(*pid),
+    QTRY_COMPARE_WITH_TIMEOUT(record(bin + QStringLiteral("/my-calc")), expectedRecord(*pid),
                               10000);
-    QCOMPARE(Record(m_dir->filePath(QStringLiteral("my-calc"))), QString());
+    QCOMPARE(record(m_dir->filePath(QStringLiteral("my-calc"))), QString());
 }
 
 void ProcessServicesTest::refused_data()
@@ -135,11 +135,11 @@ void ProcessServicesTest::refused()
     QFETCH(QString, path);
 
     const QString bin = m_dir->filePath(QStringLiteral("bin"));
-    WriteProgram(bin + QStringLiteral("/-calc"));
+    writeProgram(bin + QStringLiteral("/-calc"));
     QVERIFY(QDir(bin).mkdir(QStringLiteral("folder-on-path")));
-    WriteProgram(m_dir->filePath(QStringLiteral("-dir/calc")));
-    WriteProgram(m_dir->filePath(QStringLiteral("folder/plain")), false);
-    WriteProgram(m_dir->filePath(QStringLiteral("folder/broken")), true, "/no/such/interpreter");
+    writeProgram(m_dir->filePath(QStringLiteral("-dir/calc")));
+    writeProgram(m_dir->filePath(QStringLiteral("folder/plain")), false);
+    writeProgram(m_dir->filePath(QStringLiteral("folder/broken")), true, "/no/such/interpreter");
     qputenv("PATH", bin.toLocal8Bit());
 
     QtProcessServices process;
@@ -185,10 +185,10 @@ void ProcessServicesTest::systemCalculator()
     const QString bin = m_dir->filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(bin));
     for (const QString &name : onPath)
-        WriteProgram(bin + u'/' + name);
+        writeProgram(bin + u'/' + name);
     // A calc.exe that cannot be run does not count.
     if (!onPath.contains(QStringLiteral("calc.exe")))
-        WriteProgram(bin + QStringLiteral("/calc.exe"), false);
+        writeProgram(bin + QStringLiteral("/calc.exe"), false);
     qputenv("PATH", bin.toLocal8Bit());
 
     QtProcessServices process;
@@ -198,7 +198,7 @@ void ProcessServicesTest::systemCalculator()
         return;
     }
     QVERIFY(pid.has_value());
-    QTRY_COMPARE_WITH_TIMEOUT(Record(bin + u'/' + expected), ExpectedRecord(*pid, arguments),
+    QTRY_COMPARE_WITH_TIMEOUT(record(bin + u'/' + expected), expectedRecord(*pid, arguments),
                               10000);
     // Offscreen there is no window manager to ask; the call returns at once all the same.
     process.activateWindow(*pid);

@@ -114,8 +114,8 @@ public:
     }
 };
 
-AppSettings Settings(bool tb, int pos, bool tips, bool sb, bool date, bool time, bool win,
-                     int style, const QString &path)
+AppSettings settingsOf(bool tb, int pos, bool tips, bool sb, bool date, bool time, bool win,
+                       int style, const QString &path)
 {
     AppSettings s;
     s.blnTBVisible = tb;
@@ -195,10 +195,10 @@ void OptionsTest::opening_data()
 
     QTest::newRow("first run") << AppSettings{};
     QTest::newRow("everything off")
-        << Settings(false, 2, false, false, false, false, false, 0, "/usr/bin/kcalc");
-    QTest::newRow("mixed") << Settings(true, 2, false, true, false, true, true, 0, "/opt/a b/c");
+        << settingsOf(false, 2, false, false, false, false, false, 0, "/usr/bin/kcalc");
+    QTest::newRow("mixed") << settingsOf(true, 2, false, true, false, true, true, 0, "/opt/a b/c");
     QTest::newRow("mixed the other way")
-        << Settings(false, 1, true, false, true, false, false, 1, "");
+        << settingsOf(false, 1, true, false, true, false, false, 1, "");
 }
 
 void OptionsTest::opening()
