@@ -6,9 +6,13 @@
 
 namespace {
 
-bool isLeftButtonOnly(const QMouseEvent *event)
+// A press, release or double click of any but the left button is taken and goes no further.
+bool swallowsButton(QMouseEvent *event)
 {
-    return event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        return false;
+    event->accept();
+    return true;
 }
 
 } // namespace
@@ -53,29 +57,20 @@ QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers
 
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
-    if (!isLeftButtonOnly(event)) {
-        event->accept();
-        return;
-    }
-    QListWidget::mousePressEvent(event);
+    if (!swallowsButton(event))
+        QListWidget::mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!isLeftButtonOnly(event)) {
-        event->accept();
-        return;
-    }
-    QListWidget::mouseReleaseEvent(event);
+    if (!swallowsButton(event))
+        QListWidget::mouseReleaseEvent(event);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!isLeftButtonOnly(event)) {
-        event->accept();
-        return;
-    }
-    QListWidget::mouseDoubleClickEvent(event);
+    if (!swallowsButton(event))
+        QListWidget::mouseDoubleClickEvent(event);
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent *event)
