@@ -19,18 +19,17 @@ int selectedIndex(const QListWidget *list)
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-void appendText(QListWidget *list, int stringNumber)
-{
-    const std::string_view text = conversion::stringText(stringNumber);
-    auto *item = new QListWidgetItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    // One text line a row, as the list's height is made for.
-    item->setSizeHint(QSize(0, list->fontMetrics().height()));
-    list->addItem(item);
-}
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void appendText(QListWidget *list, int stringNumber)
+{
+    auto *item = new QListWidgetItem(fromView(conversion::stringText(stringNumber)));
+    // One text line a row, as the list's height is made for.
+    item->setSizeHint(QSize(0, list->fontMetrics().height()));
+    list->addItem(item);
 }
 
 } // namespace
