@@ -4,13 +4,13 @@
 #include "platform/help_viewer.h"
 #include "platform/qt_file_dialog.h"
 #include "platform/window_placement.h"
+#include "when_modal_shows.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -117,18 +117,10 @@ void DialogPlacementTest::fileDialogOpensOverItsOwner()
     QVERIFY(showOwner(owner, ownerAt));
 
     QRect frame;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            if (!dialog->isVisible())
-                return;
-            poll.stop();
-            frame = dialog->frameGeometry();
-            dialog->reject();
-        }
+    whenModalShows<QFileDialog>([&](QFileDialog *dialog) {
+        frame = dialog->frameGeometry();
+        dialog->reject();
     });
-    poll.start();
     QtFileDialog adapter;
     QCOMPARE(adapter.chooseProgram(&owner, QStringLiteral("Find Application"),
                                    QStringLiteral("Executables (*.exe)|*.exe|")),
