@@ -1,5 +1,6 @@
 // The end of the session saves as Exit does: a real program ended by its signals, the signals
 // turned into one event, and the dialogs that are open when it comes.
+#include "when_modal_shows.h"
 #include "window_fixture.h"
 
 #include "platform/qt_message_box.h"
@@ -144,16 +145,10 @@ void SessionEndTest::openDialogsCloseFirst()
     QString dialogSeen;
     // The session ends while the options dialog is open: it closes as Cancel, then the window.
     const auto expected = f.expectModal();
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, w, [&] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            poll.stop();
-            dialogSeen = dialog->objectName();
-            endSession(w);
-        }
+    whenModalShows<QDialog>([&](QDialog *dialog) {
+        dialogSeen = dialog->objectName();
+        endSession(w);
     });
-    poll.start();
     f.action(QStringLiteral("mnuFileItem4"))->trigger();
     QCOMPARE(dialogSeen, QStringLiteral("frmOpt"));
     QVERIFY(!w->isVisible());
@@ -170,17 +165,11 @@ void SessionEndTest::aSecondStartsMessageCloses()
 {
     // No main window: a second start shows its message when the session ends. The message
     // closes as its OK would, and the start goes on to its end.
-    QTimer poll;
-    poll.setInterval(10);
     bool seen = false;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        if (QApplication::activeModalWidget()) {
-            poll.stop();
-            seen = true;
-            endSession(nullptr);
-        }
+    whenModalShows<QWidget>([&](QWidget *) {
+        seen = true;
+        endSession(nullptr);
     });
-    poll.start();
     QtMessageBox box;
     QCOMPARE(box.show(nullptr, QStringLiteral("Mensura is already running."),
                       QStringLiteral("Mensura"), MessageBox::Icon::Information,
