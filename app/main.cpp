@@ -13,6 +13,7 @@
 #include "platform/system_clock.h"
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
+#include "ui/line_edit_accessible.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
@@ -61,6 +62,8 @@ int main(int argc, char *argv[])
     preferXWayland();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mensura.Mensura"));
+    // Every line edit, those of Qt's own dialogs too, answers a screen reader without hanging.
+    LineEditAccessible::install();
 
     IniSettingsStore store(kSettingsApplication);
     IniSystemProfile profile;

@@ -2,7 +2,8 @@
 # Mensura as a screen reader sees it: starts a private desktop (Xvfb, a D-Bus session bus, the
 # accessibility bus and its registry, openbox) with a fresh home, runs Mensura on it with Qt's
 # accessibility switched on, and lets tests/a11y/atspi_e2e.py drive it through AT-SPI: pick
-# "Length Conversions" and "Feet to Meters", type 10, press Calculate, read "3.048".
+# "Length Conversions" and "Feet to Meters", type 10, press Calculate, read "3.048", then ask the
+# input box and the options dialog's path box every text query a screen reader makes.
 #
 #   bash ci/a11y.sh [path/to/mensura]     (default: build/app/mensura)
 #

@@ -1,6 +1,6 @@
 #include "ui/input_box.h"
 
-#include "ui/input_box_accessible.h"
+#include "ui/line_edit_accessible.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,7 +21,7 @@ bool isMenuKey(const QKeyEvent *key)
 InputBox::InputBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    InputBoxAccessible::install();
+    LineEditAccessible::install();
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
@@ -30,21 +30,6 @@ InputBox::InputBox(QWidget *parent)
 bool InputBox::fits(const QString &inserted) const
 {
     return text().size() - selectedText().size() + inserted.size() <= m_lengthLimit;
-}
-
-QRect InputBox::characterBox(int offset) const
-{
-    const QString shown = displayText();
-    if (offset < 0 || offset >= shown.size())
-        return QRect();
-    // The text is laid out in one run from the caret's place: a character stands as far from
-    // the caret as the text between them is wide.
-    const QFontMetrics metrics(font());
-    const int caret = cursorRect().center().x();
-    const int left = caret + metrics.horizontalAdvance(shown.left(offset))
-                     - metrics.horizontalAdvance(shown.left(cursorPosition()));
-    const QRect line = cursorRect();
-    return QRect(left, line.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), line.height());
 }
 
 bool InputBox::event(QEvent *event)

@@ -6,7 +6,7 @@
 // up to 20 characters) stays whole; QLineEdit's own maximum length would cut it. Its own Ctrl+C,
 // Ctrl+V and Ctrl+X give way to the window's menu shortcuts (Clear, Paste, Exit), and it has no
 // context menu, no middle-click paste and takes no drops: text comes in by typing or by the Paste
-// command. Assistive tools reach it through InputBoxAccessible.
+// command. Assistive tools reach it through LineEditAccessible.
 class InputBox final : public QLineEdit
 {
     Q_OBJECT
@@ -16,9 +16,6 @@ public:
 
     int lengthLimit() const { return m_lengthLimit; }
     void setLengthLimit(int limit) { m_lengthLimit = limit; }
-
-    // Where the character at offset stands, in the box's coordinates; empty past the text.
-    QRect characterBox(int offset) const;
 
 protected:
     bool event(QEvent *event) override;

@@ -5,7 +5,9 @@ Finds the application "mensura" on the AT-SPI desktop, picks "Length Conversions
 list and "Feet to Meters" in the type list, types 10 into the input box, asks it for its text
 before, at and after every offset by every boundary (each answer within two seconds), presses the toolbar's
 Calculate button and reads the labels: the units must read "Feet" and "Meters" and the result
-"3.048", and each of these changes must be announced (an accessible-name change event).
+"3.048", and each of these changes must be announced (an accessible-name change event). Then it
+opens the options dialog from the File menu, picks "Use this Application", puts a path into the
+path box, asks it every text query the same way and closes the dialog with Cancel.
 
 Run by ci/a11y.sh, which sets up the desktop and starts Mensura. Exits 0 when everything held,
 1 with a message naming the step that failed. --dump prints the application's tree instead.
@@ -171,14 +173,31 @@ def press(button, what):
         raise Failure(f"{what} refused its Press action")
 
 
-def type_into(box, text):
+def press_into_modal(control, action_name, what):
+    """Does the control's action that opens a modal dialog. The application answers such a call
+    only once the dialog is closed again, so the call is left unanswered after a moment; the
+    dialog opens all the same."""
+    action = control.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if action_name not in names:
+        raise Failure(f"{what} has no {action_name} action (actions: {names})")
+    Atspi.set_timeout(500, 15000)
+    try:
+        action.doAction(names.index(action_name))
+    except GLib.Error:
+        pass  # no answer while the dialog is open
+    finally:
+        Atspi.set_timeout(QUERY_TIMEOUT_MS, 15000)
+
+
+def type_into(box, text, what="the input box"):
     """Puts text into the box through the EditableText interface."""
     if not fresh(box).getState().contains(pyatspi.STATE_ENABLED):
-        raise Failure("the input box is not enabled after a conversion type was picked")
+        raise Failure(f"{what} is not enabled")
     editable = box.queryEditableText()
     if not editable.setTextContents(text):
         editable.insertText(0, text, len(text))
-    wait_for(f"the input box to hold '{text}'",
+    wait_for(f"{what} to hold '{text}'",
              lambda: box.queryText().getText(0, -1) == text)
 
 
@@ -314,6 +333,42 @@ def drive(app, announcements):
     expect_name(source, "Feet", "the source unit label")
     expect_name(target, "Meters", "the target unit label")
 
+    options_path_box(app)
+
+
+def options_path_box(app):
+    """The options dialog's path box answers every text query as the input box does."""
+    options = wait_for("the menu item 'Options...'", lambda: find(
+        app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and name_of(a) == "Options..."))
+    press_into_modal(options, "press", "the menu item 'Options...'")
+    dialog = wait_for("the dialog 'Mensura Options'", lambda: find(
+        app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG and name_of(a) == "Mensura Options"))
+    print("  opened the options dialog")
+    use_app = wait_for("the option 'Use this Application'", lambda: find(
+        dialog, lambda a: a.getRole() == pyatspi.ROLE_RADIO_BUTTON
+        and name_of(a) == "Use this Application"))
+    action = use_app.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    wanted = next((n for n in ("toggle", "press", "click") if n in names), None)
+    if wanted is None:
+        raise Failure(f"the option 'Use this Application' has no action to pick it ({names})")
+    action.doAction(names.index(wanted))
+    path_box = wait_for("the path box", lambda: find(
+        dialog, lambda a: a.getRole() == pyatspi.ROLE_TEXT and name_of(a) == "Path"))
+    path = "/usr/bin/gnome-calculator"
+    type_into(path_box, path, "the path box")
+    print(f"  typed {path} into the path box")
+    text_queries_answer(path_box, path)
+
+    cancel = wait_for("the button 'Cancel'", lambda: find(
+        dialog, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and name_of(a) == "Cancel"))
+    press(cancel, "the button 'Cancel'")
+    wait_for("the options dialog to close", lambda: find(
+        app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG
+        and name_of(a) == "Mensura Options"
+        and fresh(a).getState().contains(pyatspi.STATE_SHOWING)) is None)
+    print("  closed the options dialog with Cancel")
+
 
 def dump(pid):
     app = wait_for(f"the application '{APP_NAME}'", lambda: find_application(pid), timeout=30)
@@ -347,7 +402,8 @@ def main():
         print(f"FAIL: the accessibility bus answered with an error: {error.message}",
               file=sys.stderr)
         return 1
-    print("PASS: Mensura converts 10 feet to 3.048 meters through AT-SPI")
+    print("PASS: Mensura converts 10 feet to 3.048 meters through AT-SPI, and its line edits "
+          "answer every text query")
     return 0
 
 

@@ -1,7 +1,8 @@
-#include "ui/input_box_accessible.h"
+#include "ui/line_edit_accessible.h"
 
 #include "ui/input_box.h"
 
+#include <QLineEdit>
 #include <QList>
 
 namespace {
@@ -14,7 +15,7 @@ bool endsSentence(QChar c)
 // Where each text item of the kind starts, in order; an item runs up to the next start or the
 // end of the text. A character is one code point; a word runs from its first non-blank character
 // to the next word (its trailing blanks belong to it); a sentence ends after ".", "!" or "?"
-// followed by blanks ("10.5" is one); the box has one line and one paragraph.
+// followed by blanks ("10.5" is one); a line edit has one line and one paragraph.
 QList<int> itemStarts(const QString &text, QAccessible::TextBoundaryType type)
 {
     QList<int> starts;
@@ -51,33 +52,50 @@ QList<int> itemStarts(const QString &text, QAccessible::TextBoundaryType type)
     return starts;
 }
 
-QAccessibleInterface *inputBoxFactory(const QString &, QObject *object)
+// Where the character at offset stands, in the box's coordinates; empty past the text.
+QRect characterBox(const QLineEdit *box, int offset)
 {
-    if (auto *box = qobject_cast<InputBox *>(object))
-        return new InputBoxAccessible(box);
-    return nullptr;
+    const QString shown = box->displayText();
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    // The text is laid out in one run from the caret's place: a character stands as far from
+    // the caret as the text between them is wide.
+    const QFontMetrics metrics(box->font());
+    const QRect line = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int left = line.center().x() + metrics.horizontalAdvance(shown.left(offset))
+                     - metrics.horizontalAdvance(shown.left(box->cursorPosition()));
+    return QRect(left, line.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), line.height());
+}
+
+QAccessibleInterface *lineEditFactory(const QString &, QObject *object)
+{
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    // A spin box's line edit is read through the spin box, as Qt does.
+    if (!edit || edit->objectName() == QLatin1String("qt_spinbox_lineedit"))
+        return nullptr;
+    return new LineEditAccessible(edit);
 }
 
 } // namespace
 
-InputBoxAccessible::InputBoxAccessible(InputBox *box)
-    : QAccessibleWidget(box, QAccessible::EditableText)
+LineEditAccessible::LineEditAccessible(QLineEdit *edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText)
 {
     addControllingSignal(QStringLiteral("textChanged(QString)"));
 }
 
-void InputBoxAccessible::install()
+void LineEditAccessible::install()
 {
     // Qt installs a factory once, however often it is asked to.
-    QAccessible::installFactory(inputBoxFactory);
+    QAccessible::installFactory(lineEditFactory);
 }
 
-InputBox *InputBoxAccessible::box() const
+QLineEdit *LineEditAccessible::box() const
 {
-    return static_cast<InputBox *>(widget());
+    return static_cast<QLineEdit *>(widget());
 }
 
-void *InputBoxAccessible::interface_cast(QAccessible::InterfaceType type)
+void *LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
@@ -86,14 +104,18 @@ void *InputBoxAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString InputBoxAccessible::text(QAccessible::Text t) const
+QString LineEditAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return box()->displayText();
-    return QAccessibleWidget::text(t);
+    const QString told = QAccessibleWidget::text(t);
+    // An empty box tells what its greyed hint says it is for.
+    if (told.isEmpty() && t == QAccessible::Description)
+        return box()->placeholderText();
+    return told;
 }
 
-void InputBoxAccessible::setText(QAccessible::Text t, const QString &text)
+void LineEditAccessible::setText(QAccessible::Text t, const QString &text)
 {
     if (t == QAccessible::Value)
         edit(0, characterCount(), text);
@@ -101,16 +123,17 @@ void InputBoxAccessible::setText(QAccessible::Text t, const QString &text)
         QAccessibleWidget::setText(t, text);
 }
 
-QAccessible::State InputBoxAccessible::state() const
+QAccessible::State LineEditAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
     state.readOnly = box()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
     state.selectableText = true;
     return state;
 }
 
-void InputBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+void LineEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !box()->hasSelectedText())
@@ -119,23 +142,23 @@ void InputBoxAccessible::selection(int selectionIndex, int *startOffset, int *en
     *endOffset = *startOffset + int(box()->selectedText().size());
 }
 
-int InputBoxAccessible::selectionCount() const
+int LineEditAccessible::selectionCount() const
 {
     return box()->hasSelectedText() ? 1 : 0;
 }
 
-void InputBoxAccessible::addSelection(int startOffset, int endOffset)
+void LineEditAccessible::addSelection(int startOffset, int endOffset)
 {
     setSelection(0, startOffset, endOffset);
 }
 
-void InputBoxAccessible::removeSelection(int selectionIndex)
+void LineEditAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
         box()->deselect();
 }
 
-void InputBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex != 0)
         return;
@@ -145,17 +168,17 @@ void InputBoxAccessible::setSelection(int selectionIndex, int startOffset, int e
     box()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int InputBoxAccessible::cursorPosition() const
+int LineEditAccessible::cursorPosition() const
 {
     return box()->cursorPosition();
 }
 
-void InputBoxAccessible::setCursorPosition(int position)
+void LineEditAccessible::setCursorPosition(int position)
 {
     box()->setCursorPosition(qBound(0, position, characterCount()));
 }
 
-QString InputBoxAccessible::text(int startOffset, int endOffset) const
+QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
     const QString shown = box()->displayText();
     startOffset = qBound(0, startOffset, int(shown.size()));
@@ -163,7 +186,7 @@ QString InputBoxAccessible::text(int startOffset, int endOffset) const
     return shown.mid(startOffset, endOffset - startOffset);
 }
 
-QString InputBoxAccessible::item(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
+QString LineEditAccessible::item(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
                                  int *startOffset, int *endOffset) const
 {
     const QString shown = box()->displayText();
@@ -199,48 +222,48 @@ QString InputBoxAccessible::item(Side side, int offset, QAccessible::TextBoundar
     return shown.mid(*startOffset, *endOffset - *startOffset);
 }
 
-QString InputBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int *startOffset, int *endOffset) const
 {
     return item(Side::Before, offset, boundaryType, startOffset, endOffset);
 }
 
-QString InputBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
     return item(Side::After, offset, boundaryType, startOffset, endOffset);
 }
 
-QString InputBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int *startOffset, int *endOffset) const
 {
     return item(Side::At, offset, boundaryType, startOffset, endOffset);
 }
 
-int InputBoxAccessible::characterCount() const
+int LineEditAccessible::characterCount() const
 {
     return int(box()->displayText().size());
 }
 
-QRect InputBoxAccessible::characterRect(int offset) const
+QRect LineEditAccessible::characterRect(int offset) const
 {
-    const QRect local = box()->characterBox(offset);
+    const QRect local = characterBox(box(), offset);
     return local.isNull() ? QRect() : QRect(box()->mapToGlobal(local.topLeft()), local.size());
 }
 
-int InputBoxAccessible::offsetAtPoint(const QPoint &point) const
+int LineEditAccessible::offsetAtPoint(const QPoint &point) const
 {
     return box()->cursorPositionAt(box()->mapFromGlobal(point));
 }
 
-void InputBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
+void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     // The box scrolls to show the caret: past the end of the range, then back to its start.
     setCursorPosition(endIndex);
     setCursorPosition(startIndex);
 }
 
-QString InputBoxAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
     // One font and colour for the whole text.
     Q_UNUSED(offset);
@@ -249,24 +272,24 @@ QString InputBoxAccessible::attributes(int offset, int *startOffset, int *endOff
     return QString();
 }
 
-void InputBoxAccessible::deleteText(int startOffset, int endOffset)
+void LineEditAccessible::deleteText(int startOffset, int endOffset)
 {
     edit(startOffset, endOffset, QString());
 }
 
-void InputBoxAccessible::insertText(int offset, const QString &text)
+void LineEditAccessible::insertText(int offset, const QString &text)
 {
     edit(offset, offset, text);
 }
 
-void InputBoxAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
     edit(startOffset, endOffset, text);
 }
 
-void InputBoxAccessible::edit(int startOffset, int endOffset, const QString &text)
+void LineEditAccessible::edit(int startOffset, int endOffset, const QString &text)
 {
-    InputBox *input = box();
+    QLineEdit *input = box();
     if (!input->isEnabled() || input->isReadOnly())
         return;
     QString changed = input->text();
@@ -275,7 +298,9 @@ void InputBoxAccessible::edit(int startOffset, int endOffset, const QString &tex
     endOffset = qBound(startOffset, endOffset, length);
     changed.replace(startOffset, endOffset - startOffset, text);
     // Deleting is always allowed; what is put in must fit, as when it is typed.
-    if (!text.isEmpty() && changed.size() > input->lengthLimit())
+    const auto *inputBox = qobject_cast<const InputBox *>(input);
+    const int limit = inputBox ? inputBox->lengthLimit() : input->maxLength();
+    if (!text.isEmpty() && changed.size() > limit)
         return;
     input->setText(changed);
     input->setCursorPosition(startOffset + int(text.size()));

@@ -1,12 +1,19 @@
-// The input box's text as an assistive tool reads it: every text query, at every offset from
-// before the text to past its end, is answered at once and with a range that holds what it says
-// (Qt 6.4's own line-edit interface never returns from some of them).
+// A line edit's text as an assistive tool reads it (the input box, the options dialog's path box,
+// the file dialog's boxes): every text query, at every offset from before the text to past its
+// end, is answered at once and with a range that holds what it says (Qt 6.4's own line-edit
+// interface never returns from some of them).
 
 #include "ui/input_box.h"
-#include "ui/input_box_accessible.h"
+#include "ui/line_edit_accessible.h"
+#include "ui/options_dialog.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
+#include <QFileDialog>
+#include <QSpinBox>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -47,6 +54,19 @@ Item query(QAccessibleTextInterface *text, Side side, int offset, Boundary bound
     return item;
 }
 
+// The boxes the program has: its own input box and plain line edits.
+enum class Kind { InputBox, LineEdit };
+
+std::unique_ptr<QLineEdit> makeBox(Kind kind)
+{
+    if (kind == Kind::InputBox) {
+        auto box = std::make_unique<InputBox>();
+        box->setLengthLimit(20);
+        return box;
+    }
+    return std::make_unique<QLineEdit>();
+}
+
 QString show(const Item &item)
 {
     return QStringLiteral("\"%1\" [%2, %3]").arg(item.text).arg(item.start).arg(item.end);
@@ -62,32 +82,37 @@ char *toString(const Item &item)
 }
 } // namespace QTest
 
-class InputBoxTextTest : public QObject
+class LineEditTextTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void ourInterfaceAnswersForTheBox();
+    void ourInterfaceAnswersForEveryLineEdit();
     void everyQueryHoldsItsRange_data();
     void everyQueryHoldsItsRange();
     void itemsAtKnownPlaces_data();
     void itemsAtKnownPlaces();
     void editingKeepsTheBoxRules();
+    void editingAPlainLineEdit();
 };
 
-void InputBoxTextTest::ourInterfaceAnswersForTheBox()
+void LineEditTextTest::initTestCase()
+{
+    // As the program does once its application exists.
+    LineEditAccessible::install();
+}
+
+void LineEditTextTest::ourInterfaceAnswersForTheBox()
 {
     InputBox box;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&box);
-    QVERIFY(dynamic_cast<InputBoxAccessible *>(iface));
+    QVERIFY(dynamic_cast<LineEditAccessible *>(iface));
     QCOMPARE(iface->role(), QAccessible::EditableText);
     QVERIFY(iface->textInterface());
     QVERIFY(iface->editableTextInterface());
     QVERIFY(iface->state().editable);
-
-    // Any other line edit keeps Qt's own interface.
-    QLineEdit other;
-    QVERIFY(!dynamic_cast<InputBoxAccessible *>(QAccessible::queryAccessibleInterface(&other)));
 
     box.setText(QStringLiteral("12.5"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("12.5"));
@@ -112,21 +137,68 @@ void InputBoxTextTest::ourInterfaceAnswersForTheBox()
              1);
 }
 
-void InputBoxTextTest::everyQueryHoldsItsRange_data()
+void LineEditTextTest::ourInterfaceAnswersForEveryLineEdit()
 {
+    // The line edits a screen reader can reach: a plain one, the options dialog's path box and
+    // every one in the file dialog it opens (Qt's own, file name box included).
+    QLineEdit plain;
+    WindowFixture f;
+    f.load();
+    frmOpt options(f.settings, f.desktop.fileDialog, *f.window);
+    auto *path = options.findChild<QLineEdit *>(QStringLiteral("txtPathName"));
+    QVERIFY(path);
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const QList<QLineEdit *> inFileDialog = files.findChildren<QLineEdit *>();
+    QVERIFY(!inFileDialog.isEmpty());
+
+    QList<QLineEdit *> boxes{&plain, path};
+    boxes << inFileDialog;
+    for (QLineEdit *box : boxes) {
+        const QString what = box->objectName() + QLatin1Char(' ') + box->metaObject()->className();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY2(dynamic_cast<LineEditAccessible *>(iface), qPrintable(what));
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        box->setText(QStringLiteral("/usr/bin/calc"));
+        box->setCursorPosition(13);
+        // The query that never returned from Qt's own: the word at the caret after the text.
+        int start = -1;
+        int end = -1;
+        const QString word = iface->textInterface()->textAtOffset(-2, QAccessible::WordBoundary,
+                                                                  &start, &end);
+        QCOMPARE(word, QStringLiteral("/usr/bin/calc"));
+        QCOMPARE(std::pair(start, end), std::pair(0, 13));
+    }
+    // The path box is named by its label.
+    QCOMPARE(QAccessible::queryAccessibleInterface(path)->text(QAccessible::Name),
+             QStringLiteral("Path"));
+
+    // A spin box answers for its line edit itself, as in Qt.
+    QSpinBox spin;
+    QVERIFY(!dynamic_cast<LineEditAccessible *>(
+        QAccessible::queryAccessibleInterface(spin.findChild<QLineEdit *>())));
+}
+
+void LineEditTextTest::everyQueryHoldsItsRange_data()
+{
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
     for (const char *text :
          {"", "7", "10", "-12.5", "1 0", "  3.5e+2  ", "1. 2! 3", "a\U0001F600b"})
-        QTest::newRow(text) << QString::fromUtf8(text) << 1;
+        QTest::addRow("input box %s", text) << int(Kind::InputBox) << QString::fromUtf8(text) << 1;
+    for (const char *text : {"", "/usr/bin/gnome-calculator", "/opt/My Tools/calc --mode=sci",
+                             "C:\\Apps\\calc.exe. Next one", "a\U0001F600b"})
+        QTest::addRow("line edit %s", text) << int(Kind::LineEdit) << QString::fromUtf8(text) << 1;
 }
 
-void InputBoxTextTest::everyQueryHoldsItsRange()
+void LineEditTextTest::everyQueryHoldsItsRange()
 {
+    QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(int, caret);
-    InputBox box;
-    box.setLengthLimit(20);
+    const std::unique_ptr<QLineEdit> owned = makeBox(Kind(kind));
+    QLineEdit &box = *owned;
     box.setText(text);
     box.setCursorPosition(caret);
     QAccessibleTextInterface *iface = QAccessible::queryAccessibleInterface(&box)->textInterface();
@@ -182,7 +254,7 @@ void InputBoxTextTest::everyQueryHoldsItsRange()
     }
 }
 
-void InputBoxTextTest::itemsAtKnownPlaces_data()
+void LineEditTextTest::itemsAtKnownPlaces_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("side");
@@ -225,7 +297,7 @@ void InputBoxTextTest::itemsAtKnownPlaces_data()
     row("after wide", "a\U0001F600b", Side::After, 1, QAccessible::CharBoundary, "b", 3, 4);
 }
 
-void InputBoxTextTest::itemsAtKnownPlaces()
+void LineEditTextTest::itemsAtKnownPlaces()
 {
     QFETCH(QString, text);
     QFETCH(int, side);
@@ -240,7 +312,7 @@ void InputBoxTextTest::itemsAtKnownPlaces()
     QCOMPARE(query(iface, Side(side), offset, Boundary(boundary)), (Item{expected, start, end}));
 }
 
-void InputBoxTextTest::editingKeepsTheBoxRules()
+void LineEditTextTest::editingKeepsTheBoxRules()
 {
     InputBox box;
     box.setLengthLimit(10);
@@ -273,5 +345,51 @@ void InputBoxTextTest::editingKeepsTheBoxRules()
     QCOMPARE(box.text(), QStringLiteral("12345678"));
 }
 
-QTEST_MAIN(InputBoxTextTest)
-#include "input_box_text_test.moc"
+void LineEditTextTest::editingAPlainLineEdit()
+{
+    QLineEdit box;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&box);
+    QAccessibleEditableTextInterface *editable = iface->editableTextInterface();
+
+    // No limit of the input box's: a path is as long as it is.
+    const QString path = QStringLiteral("/usr/local/bin/gnome-calculator");
+    iface->setText(QAccessible::Value, path);
+    QCOMPARE(box.text(), path);
+    editable->replaceText(0, 4, QStringLiteral("/opt"));
+    QCOMPARE(box.text(), QStringLiteral("/opt/local/bin/gnome-calculator"));
+    QCOMPARE(box.cursorPosition(), 4);
+
+    // Its own maximum length holds.
+    box.setMaxLength(8);
+    box.setText(QStringLiteral("/bin/bc"));
+    editable->insertText(7, QStringLiteral("xx"));
+    QCOMPARE(box.text(), QStringLiteral("/bin/bc"));
+    editable->insertText(7, QStringLiteral("x"));
+    QCOMPARE(box.text(), QStringLiteral("/bin/bcx"));
+
+    // Neither a read-only nor a disabled box takes anything, as with typing.
+    box.setReadOnly(true);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(!iface->state().editable);
+    editable->deleteText(0, 8);
+    QCOMPARE(box.text(), QStringLiteral("/bin/bcx"));
+    box.setReadOnly(false);
+    box.setEnabled(false);
+    iface->setText(QAccessible::Value, QStringLiteral("bc"));
+    QCOMPARE(box.text(), QStringLiteral("/bin/bcx"));
+
+    // A password box tells only what it shows.
+    box.setEnabled(true);
+    box.setEchoMode(QLineEdit::Password);
+    QVERIFY(iface->state().passwordEdit);
+    QVERIFY(!iface->text(QAccessible::Value).contains(QStringLiteral("bin")));
+    QCOMPARE(iface->text(QAccessible::Value).size(), 8);
+    int start = -1;
+    int end = -1;
+    QVERIFY(!iface->textInterface()
+                 ->textAtOffset(0, QAccessible::LineBoundary, &start, &end)
+                 .contains(QStringLiteral("bin")));
+}
+
+QTEST_MAIN(LineEditTextTest)
+#include "line_edit_text_test.moc"
