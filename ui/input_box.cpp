@@ -1,7 +1,5 @@
 #include "ui/input_box.h"
 
-#include "ui/line_edit_accessible.h"
-
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +19,6 @@ bool isMenuKey(const QKeyEvent *key)
 InputBox::InputBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    LineEditAccessible::install();
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);

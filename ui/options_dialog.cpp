@@ -4,7 +4,6 @@
 #include "ui/caption_fitting.h"
 #include "ui/fixed_dialog.h"
 #include "ui/frame_box.h"
-#include "ui/line_edit_accessible.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -94,8 +93,6 @@ frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
     , m_owner(owner)
     , cdlPath{QStringLiteral("Calculator Application"), kExecutablesFilter}
 {
-    // The path box, and the file name box of the file dialog opened from here.
-    LineEditAccessible::install();
     setObjectName(QStringLiteral("frmOpt"));
     setWindowTitle(QStringLiteral("Mensura Options"));
     setModal(true);
