@@ -10,7 +10,7 @@
 
 #include "settings_check.h"
 
-#include "platform/ini_settings_store.h"
+#include "platform/qt/ini_settings_store.h"
 
 #include <QByteArrayView>
 #include <QDir>

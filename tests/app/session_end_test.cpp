@@ -3,8 +3,8 @@
 #include "when_modal_shows.h"
 #include "window_fixture.h"
 
-#include "platform/qt_message_box.h"
-#include "platform/session_end.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/session_end.h"
 #include "ui/startup.h"
 
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "calculator/browse.h"
-#include "platform/qt_file_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "when_modal_shows.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/qt_process_services.h"
+#include "platform/qt/qt_process_services.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 // The lock that stands in for the session bus: which folders it trusts, and that only a live
 // holder keeps it.
-#include "platform/instance_lock.h"
+#include "platform/qt/instance_lock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The real clipboard and mouse capture, as far as the offscreen platform has them.
-#include "platform/qt_clipboard.h"
-#include "platform/qt_mouse_capture.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_mouse_capture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The real message box: what each style value shows, and which button comes back.
 #include "platform/message_styles.h"
-#include "platform/qt_message_box.h"
+#include "platform/qt/qt_message_box.h"
 #include "when_modal_shows.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
-#include "platform/ini_settings_store.h"
-#include "platform/ini_system_profile.h"
+#include "platform/qt/ini_settings_store.h"
+#include "platform/qt/ini_system_profile.h"
 #include "settings/settings_io.h"
 
 #include "other_record.h"

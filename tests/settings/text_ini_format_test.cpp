@@ -1,4 +1,4 @@
-#include "platform/text_ini_format.h"
+#include "platform/qt/text_ini_format.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "ui/about_dialog.h"
 #include "ui/twips.h"
 

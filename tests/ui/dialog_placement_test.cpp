@@ -1,9 +1,9 @@
 // The dialogs that have no place of their own, the file dialog and the help viewer, open over
 // the window that asks for them and wholly inside the screen's available area, on a screen of
 // 1024 x 768 with window frames.
-#include "platform/help_viewer.h"
-#include "platform/qt_file_dialog.h"
-#include "platform/window_placement.h"
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/window_placement.h"
 #include "when_modal_shows.h"
 
 #include <QApplication>

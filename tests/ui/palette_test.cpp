@@ -4,7 +4,7 @@
 // colour that fills most of its box, the text is the pixel farthest from it in contrast.
 #include "window_fixture.h"
 
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "ui/about_dialog.h"
 #include "ui/options_dialog.h"
 #include "ui/panel3d.h"

@@ -1,6 +1,6 @@
-#include "platform/ini_settings_store.h"
+#include "platform/qt/ini_settings_store.h"
 
-#include "platform/text_ini_format.h"
+#include "platform/qt/text_ini_format.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
-#include "platform/qt_process_services.h"
+#include "platform/qt/qt_process_services.h"
 
-#include "platform/window_activation.h"
+#include "platform/qt/window_activation.h"
 
 #include <QFileInfo>
 #include <QProcess>

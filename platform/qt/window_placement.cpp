@@ -1,4 +1,4 @@
-#include "platform/window_placement.h"
+#include "platform/qt/window_placement.h"
 
 #include <QGuiApplication>
 #include <QMargins>

@@ -1,4 +1,4 @@
-#include "platform/qt_mouse_capture.h"
+#include "platform/qt/qt_mouse_capture.h"
 
 #include <QWidget>
 

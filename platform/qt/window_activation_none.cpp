@@ -1,4 +1,4 @@
-#include "platform/window_activation.h"
+#include "platform/qt/window_activation.h"
 
 // Built where Mensura has no X11 support: the window manager activates new windows itself.
 void activateWindowOfProcess(qint64) { }

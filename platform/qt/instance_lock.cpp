@@ -1,4 +1,4 @@
-#include "platform/instance_lock.h"
+#include "platform/qt/instance_lock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/dbus_instance.h"
+#include "platform/qt/dbus_instance.h"
 
-#include "platform/window_activation.h"
+#include "platform/qt/window_activation.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

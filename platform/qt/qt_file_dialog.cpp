@@ -1,6 +1,6 @@
-#include "platform/qt_file_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
 
-#include "platform/window_placement.h"
+#include "platform/qt/window_placement.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

@@ -1,4 +1,4 @@
-#include "platform/session_end.h"
+#include "platform/qt/session_end.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/instance_lock.h"
+#include "platform/qt/instance_lock.h"
 #include "platform/single_instance.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "platform/ini_system_profile.h"
+#include "platform/qt/ini_system_profile.h"
 
-#include "platform/text_ini_format.h"
+#include "platform/qt/text_ini_format.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "platform/window_activation.h"
+#include "platform/qt/window_activation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "platform/help_viewer.h"
+#include "platform/qt/help_viewer.h"
 
-#include "platform/window_placement.h"
+#include "platform/qt/window_placement.h"
 
 #include <QCoreApplication>
 #include <QDir>
