@@ -1,9 +1,10 @@
 #include "platform/qt/text_ini_format.h"
 
+#include "platform/qt/xdg_dirs.h"
+
 #include <QDir>
 #include <QIODevice>
 #include <QMap>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -402,9 +403,7 @@ QSettings::Format textIniFormat()
 
 std::unique_ptr<QSettings> openTextIni(const QString &fileName, const QString &folder)
 {
-    const QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(
-                            QStandardPaths::GenericConfigLocation)
-                                         : folder;
+    const QString dir = folder.isEmpty() ? xdgConfigHome() : folder;
     return std::make_unique<QSettings>(QDir(dir).filePath(fileName), textIniFormat());
 }
 

@@ -1,0 +1,25 @@
+#include "platform/qt/xdg_dirs.h"
+
+#include <QDir>
+
+namespace {
+
+QString baseFolder(const char *variable, const QString &underHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (QDir::isAbsolutePath(value))
+        return QDir::cleanPath(value);
+    return QDir::home().filePath(underHome);
+}
+
+} // namespace
+
+QString xdgConfigHome()
+{
+    return baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+
+QString xdgCacheHome()
+{
+    return baseFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
+}

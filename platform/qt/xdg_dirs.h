@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The user's base folders as the XDG Base Directory specification gives them: the variable's
+// value when it is an absolute path, else the default under the home folder. A relative value
+// is ignored, as the specification says, so that a folder named relative to wherever the program
+// was started (perhaps one another user made in /tmp) is never written to.
+QString xdgConfigHome(); // $XDG_CONFIG_HOME, else ~/.config
+QString xdgCacheHome(); // $XDG_CACHE_HOME, else ~/.cache
