@@ -7,13 +7,77 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
+
+// A browser whose Back and Forward return to the part of the page the user was reading. A link
+// followed within the page leaves the text cursor on the link, and the history keeps the
+// cursor of every place it records and brings it back into view there: leaving the section a
+// link led to would record a cursor back in the contents list, so that Forward scrolled the
+// list into view instead of the section. Before a place is left, a cursor out of its view is
+// put at the top of the view, where returning shows it anyway.
+class HelpBrowser final : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void backward() override
+    {
+        keepCursorInView();
+        QTextBrowser::backward();
+    }
+
+    void forward() override
+    {
+        keepCursorInView();
+        QTextBrowser::forward();
+    }
+
+protected:
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        keepCursorInView();
+        QTextBrowser::doSetSource(name, type);
+        matchPage();
+    }
+
+private:
+    void keepCursorInView()
+    {
+        if (viewport()->rect().intersects(cursorRect()))
+            return;
+        const int left = horizontalScrollBar()->value();
+        const int top = verticalScrollBar()->value();
+        setTextCursor(cursorForPosition(QPoint(0, 0)));
+        horizontalScrollBar()->setValue(left);
+        verticalScrollBar()->setValue(top);
+    }
+
+    // A page that paints its own background keeps it under every palette; what it draws
+    // without a colour of its own, as the bullets and numbers of its lists, is drawn in the
+    // palette's text colour, which would be the near-white of a dark palette on a light page.
+    // Such a page gets the text colour that reads on its background; the rest of the palette
+    // still follows the desktop.
+    void matchPage()
+    {
+        const QBrush page = document()->rootFrame()->frameFormat().background();
+        QPalette colours;
+        if (page.style() != Qt::NoBrush) {
+            const QColor background = page.color();
+            colours.setColor(QPalette::Base, background);
+            colours.setColor(QPalette::Text, qGray(background.rgb()) >= 128 ? QColor(Qt::black)
+                                                                            : QColor(Qt::white));
+        }
+        setPalette(colours);
+    }
+};
 
 QWidget *createViewer(const QString &path)
 {
@@ -35,7 +99,7 @@ QWidget *createViewer(const QString &path)
     forward->setText(QStringLiteral("&Forward"));
     forward->setEnabled(false);
 
-    auto *browser = new QTextBrowser(window);
+    auto *browser = new HelpBrowser(window);
     browser->setObjectName(QStringLiteral("helpBrowser"));
     browser->setOpenExternalLinks(true);
 

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
+#include <QTextList>
 
 #include <cmath>
 
@@ -249,6 +251,8 @@ private Q_SLOTS:
     void followsAThemeChange();
     void helpPagesRead_data();
     void helpPagesRead();
+    void helpListMarkersShow_data();
+    void helpListMarkersShow();
 
 private:
     void usePalette(const QString &name);
@@ -443,6 +447,55 @@ void PaletteTest::helpPagesRead()
     qInfo("lowest contrast of the manual under the %s palette: %.2f (%s)", qPrintable(palette),
           lowest->ratio, qPrintable(lowest->what));
     QVERIFY2(lowest->ratio >= 4.5, qPrintable(lowest->what));
+}
+
+void PaletteTest::helpListMarkersShow_data()
+{
+    everyTextReads_data();
+}
+
+void PaletteTest::helpListMarkersShow()
+{
+    // The bullets and numbers of the manual's lists are drawn in no colour of the page's own:
+    // they stand out from the page's background under either palette, as its text does.
+    QFETCH(QString, palette);
+    usePalette(palette);
+    const QFileInfo manual(QStringLiteral(MENSURA_HELP_FILE));
+    HelpViewer viewer({manual.absolutePath()});
+    QVERIFY(viewer.showContents(nullptr, manual.fileName()));
+    QWidget *window = viewer.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *browser = window->findChild<QTextBrowser *>();
+    QTextDocument *document = browser->document();
+    std::vector<Measured> all;
+    for (int page = 0; page < 6; ++page) {
+        browser->verticalScrollBar()->setValue(page * browser->viewport()->height());
+        Meter meter(window);
+        const QPoint offset(browser->horizontalScrollBar()->value(),
+                            browser->verticalScrollBar()->value());
+        const int em = browser->fontMetrics().height();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (!block.textList() || block.text().trimmed().isEmpty())
+                continue;
+            const QRectF box = document->documentLayout()->blockBoundingRect(block);
+            const QTextLine first = block.layout()->lineAt(0);
+            // The marker stands in the indent, left of where the item's first line begins.
+            const QPoint start = (box.topLeft() + first.rect().topLeft()).toPoint() - offset;
+            const QRect marker(start.x() - 2 * em, start.y(), 2 * em - 2, qRound(first.height()));
+            if (!browser->viewport()->rect().contains(marker))
+                continue;
+            meter.text(QStringLiteral("marker of ") + block.text().left(30), browser->viewport(),
+                       marker, 3.0);
+        }
+        all.insert(all.end(), meter.results.begin(), meter.results.end());
+    }
+    viewer.close();
+    QVERIFY(all.size() > 20);
+    const auto lowest = std::min_element(all.begin(), all.end(),
+                                         [](auto &a, auto &b) { return a.ratio < b.ratio; });
+    qInfo("lowest contrast of a list marker under the %s palette: %.2f (%s)", qPrintable(palette),
+          lowest->ratio, qPrintable(lowest->what));
+    QVERIFY2(lowest->ratio >= 3.0, qPrintable(lowest->what));
 }
 
 QTEST_MAIN(PaletteTest)

@@ -1,0 +1,98 @@
+// The real help viewer on the manual as installed: Back and Forward, and the contents asked for
+// again, bring the user back to the part of the page that was in view there.
+#include "platform/qt/help_viewer.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+class HelpViewerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void historyLandsWhereTheUserWas_data();
+    void historyLandsWhereTheUserWas();
+};
+
+namespace {
+
+// Clicks the link of the page whose text is text, as the user would.
+bool clickLink(QTextBrowser *browser, const QString &text)
+{
+    QTextCursor link = browser->document()->find(text);
+    if (link.isNull())
+        return false;
+    link.setPosition(link.selectionStart() + 2);
+    const QRect at = browser->cursorRect(link);
+    if (!browser->viewport()->rect().contains(at))
+        return false;
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at.center());
+    return true;
+}
+
+} // namespace
+
+void HelpViewerTest::historyLandsWhereTheUserWas_data()
+{
+    // Steps after the contents are first shown: "link" follows the contents' link to the
+    // calculator section, "back", "forward" and "home" press the viewer's buttons, "contents"
+    // asks for the contents again as F1 does. Where the view ends: the top of the contents or
+    // the section, as the link had shown it.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("link, back") << QStringList{"link", "back"} << "contents";
+    QTest::newRow("link, back, forward") << QStringList{"link", "back", "forward"} << "section";
+    QTest::newRow("link, contents, back") << QStringList{"link", "contents", "back"} << "section";
+    QTest::newRow("link, home, back") << QStringList{"link", "home", "back"} << "section";
+    QTest::newRow("link, back, forward, back, forward")
+        << QStringList{"link", "back", "forward", "back", "forward"} << "section";
+    QTest::newRow("link, contents, back, forward")
+        << QStringList{"link", "contents", "back", "forward"} << "contents";
+}
+
+void HelpViewerTest::historyLandsWhereTheUserWas()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, lands);
+    const QFileInfo manual(QStringLiteral(MENSURA_HELP_FILE));
+    HelpViewer viewer({manual.absolutePath()});
+    QVERIFY(viewer.showContents(nullptr, manual.fileName()));
+    QWidget *window = viewer.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *browser = window->findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+    const auto button = [window](const char *name) {
+        return window->findChild<QToolButton *>(QLatin1String(name));
+    };
+    QScrollBar *scroll = browser->verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+
+    int section = -1;
+    for (const QString &step : steps) {
+        if (step == u"link") {
+            QVERIFY(clickLink(browser, QStringLiteral("The calculator command")));
+            QCOMPARE(browser->source().fragment(), QStringLiteral("calculator"));
+            section = scroll->value();
+            QVERIFY(section > browser->viewport()->height());
+        } else if (step == u"contents") {
+            QVERIFY(viewer.showContents(nullptr, manual.fileName()));
+        } else {
+            QToolButton *pressed = button(step == u"back"      ? "helpBack"
+                                          : step == u"forward" ? "helpForward"
+                                                               : "helpContents");
+            QVERIFY(pressed->isEnabled());
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        }
+    }
+    QTest::qWait(0);
+    QCOMPARE(scroll->value(), lands == u"section" ? section : 0);
+    viewer.close();
+}
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"
