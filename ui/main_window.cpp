@@ -9,12 +9,16 @@
 #include "ui/pictures.h"
 #include "ui/readable_colour.h"
 #include "ui/twips.h"
+#include "ui/window_reach.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -367,8 +371,19 @@ void frmMain::moveWindow(qint16 left, qint16 top)
     // a position given then places the frame or the client area. The client area's position is
     // the one every desktop honours alike, so it is the one kept and restored: the window comes
     // back exactly where it was instead of creeping by its title bar's height on every run.
-    setGeometry(QRect(QPoint(px(left), px(top)), geometry().size()));
-    m_placement = Placement{geometry().topLeft(), left, top};
+    // A position the user could not reach any more, as on a monitor unplugged since, gives way
+    // to the nearest screen; the place it moves to is the one saved.
+    const QPoint kept(px(left), px(top));
+    QList<QRect> available;
+    for (const QScreen *screen : QGuiApplication::screens())
+        available << screen->availableGeometry();
+    const QMargins frame(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 0, 0);
+    const QPoint at = reachablePosition(kept, geometry().size(), frame, available);
+    setGeometry(QRect(at, geometry().size()));
+    if (at == kept)
+        m_placement = Placement{geometry().topLeft(), left, top};
+    else
+        m_placement.reset();
 }
 
 void frmMain::SaveSettings()

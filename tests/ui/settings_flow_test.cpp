@@ -6,6 +6,7 @@
 #include "ui/twips.h"
 
 #include <QDir>
+#include <QScreen>
 
 class SettingsFlowTest : public QObject
 {
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void thePositionDoesNotDriftFromRunToRun_data();
     void thePositionDoesNotDriftFromRunToRun();
     void aMovedWindowIsSavedWhereItWasLeft();
+    void aWindowOutOfReachComesBack_data();
+    void aWindowOutOfReachComesBack();
     void unreadableEntriesFallBack_data();
     void unreadableEntriesFallBack();
     void calculatorLayout_data();
@@ -167,10 +170,6 @@ void SettingsFlowTest::thePositionDoesNotDriftFromRunToRun_data()
                                     << "38"
                                     << "1007"
                                     << "38";
-    QTest::newRow("range end") << "32767"
-                               << "32767"
-                               << "32767"
-                               << "32767";
     // The fallback places the window at the defaults, and those are what is saved.
     QTest::newRow("unreadable top") << "abc"
                                     << "2000"
@@ -196,6 +195,43 @@ void SettingsFlowTest::thePositionDoesNotDriftFromRunToRun()
         f.load()->close();
         QCOMPARE(f.desktop.store.entries.value("AppState/Top"), savedTop);
         QCOMPARE(f.desktop.store.entries.value("AppState/Left"), savedLeft);
+        entries = f.desktop.store.entries;
+    }
+}
+
+void SettingsFlowTest::aWindowOutOfReachComesBack_data()
+{
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("the range's low end") << "-32768"
+                                         << "-32768";
+    QTest::newRow("the range's high end") << "32767"
+                                          << "32767";
+    QTest::newRow("off the left edge") << "1000"
+                                       << "-30000";
+}
+
+void SettingsFlowTest::aWindowOutOfReachComesBack()
+{
+    // Kept off every screen, as on a monitor unplugged since: the window opens inside the
+    // screen, and the place it took is saved and kept on the next runs.
+    QFETCH(QString, top);
+    QFETCH(QString, left);
+    QMap<QString, QString> entries{{"AppState/Top", top}, {"AppState/Left", left}};
+    QPoint placed;
+    for (int run = 0; run < 3; ++run) {
+        WindowFixture f;
+        f.desktop.store.entries = entries;
+        frmMain *w = f.load();
+        const QRect available = w->screen()->availableGeometry();
+        QVERIFY(available.contains(w->geometry()));
+        if (run == 0)
+            placed = w->geometry().topLeft();
+        QCOMPARE(w->geometry().topLeft(), placed);
+        w->close();
+        QCOMPARE(f.desktop.store.entries.value("AppState/Top"), QString::number(twips(placed.y())));
+        QCOMPARE(f.desktop.store.entries.value("AppState/Left"),
+                 QString::number(twips(placed.x())));
         entries = f.desktop.store.entries;
     }
 }
