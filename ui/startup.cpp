@@ -4,6 +4,7 @@
 #include "platform/single_instance.h"
 #include "ui/app_style.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +14,9 @@
 std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings,
                                  Services &services)
 {
+    // Every window of the program carries its icon, those without one of their own too: the
+    // message of a later start, the help viewer, the file dialog.
+    QApplication::setWindowIcon(programIcon());
     if (!instance.tryLock()) {
         showMessage(services.messageBox, nullptr, QStringLiteral("Mensura is already running."),
                     messageStyle(64), QStringLiteral("Mensura"));

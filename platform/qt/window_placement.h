@@ -12,5 +12,6 @@ QRect placeOver(const QRect &ownerFrame, QSize frameSize, const QRect &available
 
 // Sizes and moves window, before it is first shown, over owner's window as placeOver says; with
 // no owner, in the middle of the primary screen. The window's own frame is not known before it
-// is shown, so the owner's stands in for it.
+// is shown, so the owner's stands in for it; once the window is on the screen, its real frame
+// is counted, and the window moved in if that frame reaches out of the available area.
 void showOver(QWidget *window, const QWidget *owner);

@@ -2,6 +2,7 @@
 
 #include "platform/single_instance.h"
 #include "ui/panel3d.h"
+#include "ui/pictures.h"
 #include "ui/startup.h"
 #include "ui/twips.h"
 
@@ -420,7 +421,10 @@ void SettingsFlowTest::secondStartShowsTheMessageThenActivatesTheFirst()
     FakeInstance instance;
     instance.running = true;
     instance.messages = &desktop.messageBox.shown;
+    QApplication::setWindowIcon(QIcon());
     QVERIFY(!StartUp(instance, settings, desktop.services));
+    // The message's window carries the program's icon, as every window of it does.
+    QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
     QCOMPARE(desktop.messageBox.shown.size(), size_t(1));
     QCOMPARE(desktop.messageBox.shown.front().text, QStringLiteral("Mensura is already running."));
     QCOMPARE(desktop.messageBox.shown.front().title, QStringLiteral("Mensura"));
