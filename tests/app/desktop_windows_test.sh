@@ -6,7 +6,8 @@
 #
 # Checks: the help viewer, opened with F1 over a main window near the bottom of the screen, lies
 # wholly inside the work area with the frame that openbox gives it (its bottom handle too); the
-# help viewer and the message of a second start carry the program's icon, the main window's.
+# help viewer and the message of a second start carry the program's icon, the main window's; a
+# main window kept far off the screen opens with its title bar in reach.
 # Exits 77 (skipped) when a tool it needs is not installed.
 set -euo pipefail
 
@@ -175,3 +176,25 @@ for _ in $(seq 100); do
 done
 kill -0 "$first" 2>/dev/null && fail "the first start did not end when its window closed"
 wait "$first" || fail "the first start ended with status $?"
+say "the first start ended with its window"
+
+# --- A window kept off every screen, as on a monitor unplugged since --------------------------
+printf '[AppState]\nTop=-32768\nLeft=-32768\n' >"$XDG_CONFIG_HOME/UnitDesk.ini"
+start
+lost=$last
+main=$(await_window "$lost" '^Mensura$' NORMAL)
+read -r x y width height < <(outer "$main")
+top_extent=$(xprop -id "$main" -notype _NET_FRAME_EXTENTS | sed -n 's/^[^=]*= *//p' | tr -d , \
+    | awk '{ print $3 }')
+((y >= area_y && y + top_extent <= area_y + area_height && x + width >= area_x + 32 \
+    && x <= area_x + area_width - 32)) \
+    || fail "the window kept off the screen opened at ${width}x${height}+${x}+${y}, its title bar" \
+        "out of reach"
+say "the window kept off the screen opened at ${width}x${height}+${x}+${y}"
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
+for _ in $(seq 100); do
+    kill -0 "$lost" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$lost" 2>/dev/null && fail "the start with the lost window did not end when it closed"
+wait "$lost" || fail "the start with the lost window ended with status $?"
