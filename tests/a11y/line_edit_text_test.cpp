@@ -3,6 +3,7 @@
 // end, is answered at once and with a range that holds what it says (Qt 6.4's own line-edit
 // interface never returns from some of them).
 
+#include "test_main.h"
 #include "ui/input_box.h"
 #include "ui/line_edit_accessible.h"
 #include "ui/options_dialog.h"
@@ -391,5 +392,5 @@ void LineEditTextTest::editingAPlainLineEdit()
                  .contains(QStringLiteral("bin")));
 }
 
-QTEST_MAIN(LineEditTextTest)
+MENSURA_TEST_MAIN(LineEditTextTest)
 #include "line_edit_text_test.moc"

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_process_services.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -204,6 +205,6 @@ void ProcessServicesTest::systemCalculator()
     process.activateWindow(*pid);
 }
 
-QTEST_MAIN(ProcessServicesTest)
+MENSURA_TEST_MAIN(ProcessServicesTest)
 
 #include "process_services_test.moc"

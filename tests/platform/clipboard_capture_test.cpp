@@ -1,6 +1,7 @@
 // The real clipboard and mouse capture, as far as the offscreen platform has them.
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_mouse_capture.h"
+#include "test_main.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -93,5 +94,5 @@ void ClipboardCaptureTest::captureIsTakenAndReleased()
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 
-QTEST_MAIN(ClipboardCaptureTest)
+MENSURA_TEST_MAIN(ClipboardCaptureTest)
 #include "clipboard_capture_test.moc"

@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "ui/panel3d.h"
@@ -308,5 +309,5 @@ void MainWindowTest::inputBoxLimitsTypingAndSelectsOnFocus()
     QCOMPARE(f.txtInput()->palette().color(QPalette::Base), QColor(192, 192, 192));
 }
 
-QTEST_MAIN(MainWindowTest)
+MENSURA_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

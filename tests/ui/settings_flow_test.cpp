@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "platform/single_instance.h"
@@ -398,5 +399,5 @@ void SettingsFlowTest::secondStartShowsTheMessageThenActivatesTheFirst()
     QVERIFY(desktop.profile.reads.isEmpty());
 }
 
-QTEST_MAIN(SettingsFlowTest)
+MENSURA_TEST_MAIN(SettingsFlowTest)
 #include "settings_flow_test.moc"

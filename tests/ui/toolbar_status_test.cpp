@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "ui/panel3d.h"
@@ -318,5 +319,5 @@ void ToolbarStatusTest::minuteAndDayChangesShowOnTheNextTick()
     QVERIFY(date->caption().contains(QStringLiteral("23")));
 }
 
-QTEST_MAIN(ToolbarStatusTest)
+MENSURA_TEST_MAIN(ToolbarStatusTest)
 #include "toolbar_status_test.moc"
