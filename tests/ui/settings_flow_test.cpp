@@ -7,6 +7,7 @@
 #include "ui/twips.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 class SettingsFlowTest : public QObject
 {
@@ -365,11 +366,17 @@ void SettingsFlowTest::firstStartShowsTheWindowAndAnswersLaterStarts()
     FakeDesktop desktop;
     AppSettings settings;
     FakeInstance instance;
+    // Started from some other folder, which is where a launcher leaves it.
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
     const std::unique_ptr<frmMain> window = StartUp(instance, settings, desktop.services);
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(before);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(desktop.messageBox.shown.empty());
-    QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    QCOMPARE(current, QCoreApplication::applicationDirPath());
     window->showMinimized();
     QVERIFY(instance.handler);
     instance.handler();
