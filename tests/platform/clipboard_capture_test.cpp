@@ -79,18 +79,18 @@ void ClipboardCaptureTest::captureIsTakenAndReleased()
 
     QtMouseCapture capture;
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
-    capture.SetCapture(first);
+    capture.sendMovesTo(first);
     QCOMPARE(QWidget::mouseGrabber(), first);
     // Taken again by the same widget, and passed on to another.
-    capture.SetCapture(first);
+    capture.sendMovesTo(first);
     QCOMPARE(QWidget::mouseGrabber(), first);
-    capture.SetCapture(second);
+    capture.sendMovesTo(second);
     QCOMPARE(QWidget::mouseGrabber(), second);
-    capture.ReleaseCapture();
+    capture.stopSendingMoves();
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     // Nothing to release, and no widget to give it to: both do nothing.
-    capture.ReleaseCapture();
-    capture.SetCapture(nullptr);
+    capture.stopSendingMoves();
+    capture.sendMovesTo(nullptr);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 
