@@ -134,14 +134,6 @@ const ConversionType *findType(int code, int index)
     return &types[firstRows[group] + static_cast<std::size_t>(index)];
 }
 
-std::optional<double> evaluate(int code, int index, double x)
-{
-    const ConversionType *type = findType(code, index);
-    if (!type)
-        return std::nullopt;
-    return apply(*type, x);
-}
-
 double apply(const ConversionType &type, double x)
 {
     // The temperature formulas round in this order: quotient first, then the product, then the

@@ -49,10 +49,8 @@ struct ConversionType
 // The row (code, index), or nullptr when there is none.
 const ConversionType *findType(int code, int index);
 
-// The converted value of x by row (code, index); nullopt when there is no such row. Infinity when
-// the result overflows; the caller decides how to show that.
-std::optional<double> evaluate(int code, int index, double x);
-
+// The converted value of x by type. Infinity when the result overflows; the caller decides how to
+// show that.
 double apply(const ConversionType &type, double x);
 
 } // namespace conversion

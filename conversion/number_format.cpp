@@ -183,12 +183,4 @@ std::optional<std::string> formatNumber(double value, const NumberPattern &patte
     return write(decimal, section, negative && !ownNegativeSection);
 }
 
-std::optional<std::string> formatNumber(double value, std::string_view pattern)
-{
-    const std::optional<NumberPattern> parsed = parsePattern(pattern);
-    if (!parsed)
-        return std::nullopt;
-    return formatNumber(value, *parsed);
-}
-
 } // namespace conversion

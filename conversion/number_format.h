@@ -51,9 +51,6 @@ constexpr std::optional<NumberPattern> parsePattern(std::string_view text);
 // The value written by the pattern; nullopt for NaN or an infinity.
 std::optional<std::string> formatNumber(double value, const NumberPattern &pattern);
 
-// The same with the pattern in text, read on each call; nullopt also for a malformed pattern.
-std::optional<std::string> formatNumber(double value, std::string_view pattern);
-
 namespace detail {
 
 // Reads a section from `at` up to the next ';' or the end and returns where it stopped; nullopt

@@ -46,14 +46,23 @@ inline constexpr std::array<Precision, 6> kPrecisions{{
 // The precision every run of the window starts with: four decimals.
 inline constexpr std::size_t kStartPrecision = 2;
 
-// The entry whose pattern is exactly this text (case-sensitive), or nullptr.
-constexpr const Precision *findPrecision(std::string_view pattern)
+namespace detail {
+
+consteval bool patternsDiffer()
 {
-    for (const Precision &precision : kPrecisions) {
-        if (precision.pattern == pattern)
-            return &precision;
+    for (std::size_t i = 0; i < kPrecisions.size(); ++i) {
+        for (std::size_t j = i + 1; j < kPrecisions.size(); ++j) {
+            if (kPrecisions[i].pattern == kPrecisions[j].pattern)
+                return false;
+        }
     }
-    return nullptr;
+    return true;
 }
+
+} // namespace detail
+
+// The window keeps its choice as a row of the table; the row names its pattern and no other row
+// has that pattern, so the row checked in the menu is the row whose pattern is chosen.
+static_assert(detail::patternsDiffer(), "two precisions share a pattern");
 
 } // namespace conversion

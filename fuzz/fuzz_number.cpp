@@ -10,6 +10,7 @@
 #include "conversion/number_format.h"
 #include "conversion/number_parser.h"
 #include "conversion/precision.h"
+#include "tests/support/conversion_lookups.h"
 
 #include <cerrno>
 #include <cfloat>

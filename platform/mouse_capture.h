@@ -2,13 +2,14 @@
 
 class QWidget;
 
-// Mouse capture: while a widget holds it, every mouse move goes to that widget.
+// Mouse capture: while a widget holds it, every mouse move goes to that widget, also the moves
+// that leave it.
 class MouseCapture
 {
 public:
     virtual ~MouseCapture() = default;
-    // Gives the capture to widget.
-    virtual void SetCapture(QWidget *widget) = 0;
-    // Ends the capture, whoever holds it.
-    virtual void ReleaseCapture() = 0;
+    // Sends every mouse move to widget from now on.
+    virtual void sendMovesTo(QWidget *widget) = 0;
+    // Sends the moves to whatever is under the mouse again, whoever had them.
+    virtual void stopSendingMoves() = 0;
 };

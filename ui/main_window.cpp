@@ -319,7 +319,7 @@ void frmMain::Form_Load()
     LoadSettings();
     ToolTip->hide();
     MoveTB(m_settings.intTBPosition);
-    strFormat = conversion::kPrecisions[conversion::kStartPrecision].pattern;
+    m_precision = conversion::kStartPrecision;
     show();
     LoadGroupList();
     txtInput->setEnabled(false);

@@ -19,7 +19,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 struct AppSettings;
 class Announcer;
@@ -146,7 +145,9 @@ private:
     qint16 intGroup = 0;
     double dblInput = 0;
     double dblResult = 0;
-    std::string strFormat;
+    // strFormat, the current number pattern, held as its row of the precision table, whose
+    // pattern was read while compiling.
+    std::size_t m_precision = conversion::kStartPrecision;
 
     // Controls, by the names the window's description gives them.
     QWidget *m_client = nullptr;

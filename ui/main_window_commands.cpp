@@ -187,12 +187,7 @@ void frmMain::setPrecisionChecks()
 {
     for (QAction *item : mnuDecimalItem)
         item->setChecked(false);
-    for (size_t i = 0; i < kPrecisions.size(); ++i) {
-        if (strFormat == kPrecisions[i].pattern) {
-            mnuDecimalItem[i]->setChecked(true);
-            break;
-        }
-    }
+    mnuDecimalItem[m_precision]->setChecked(true);
 }
 
 void frmMain::mnuFileItem_Click(int index)
@@ -235,7 +230,7 @@ void frmMain::mnuEditItem_Click(int index)
 void frmMain::mnuDecimalItem_Click(int index)
 {
     if (index >= 0 && index < int(kPrecisions.size()))
-        strFormat = kPrecisions[size_t(index)].pattern;
+        m_precision = size_t(index);
 }
 
 void frmMain::mnuHelpItem_Click(int index)

@@ -93,10 +93,9 @@ bool frmMain::somethingToClear() const
 
 void frmMain::Calculate()
 {
-    // strFormat is only ever set from the precision table, so its entry is always there.
     const conversion::Calculation run = conversion::calculate(
         txtInput->text().toStdString(), intGroup, selectedIndex(lstType),
-        *conversion::findPrecision(strFormat), dblResult);
+        conversion::kPrecisions[m_precision], dblResult);
     if (run.input)
         dblInput = *run.input;
     switch (run.outcome()) {

@@ -48,7 +48,7 @@ void frmMain::cmdTBar_MouseMove(int index, int x, int y)
     // onto the button, however it moves meanwhile.
     if (!Timer3->isActive())
         Timer3->start();
-    m_services.capture.SetCapture(button);
+    m_services.capture.sendMovesTo(button);
     const int left = twips(button->x()) + kTipRight;
     const int top = twips(button->y())
                     + (m_settings.intTBPosition == 1 ? kTipDownUnderTopBar
@@ -68,7 +68,7 @@ void frmMain::Timer3_Timer()
 void frmMain::hideTip()
 {
     Timer3->stop();
-    m_services.capture.ReleaseCapture();
+    m_services.capture.stopSendingMoves();
     ToolTip->hide();
 }
 

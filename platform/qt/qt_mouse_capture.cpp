@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
-void QtMouseCapture::SetCapture(QWidget *widget)
+void QtMouseCapture::sendMovesTo(QWidget *widget)
 {
     if (widget && QWidget::mouseGrabber() != widget)
         widget->grabMouse();
 }
 
-void QtMouseCapture::ReleaseCapture()
+void QtMouseCapture::stopSendingMoves()
 {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();

@@ -6,6 +6,6 @@
 class QtMouseCapture final : public MouseCapture
 {
 public:
-    void SetCapture(QWidget *widget) override;
-    void ReleaseCapture() override;
+    void sendMovesTo(QWidget *widget) override;
+    void stopSendingMoves() override;
 };

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <array>
+
 namespace {
 
 // The file a path names, as an absolute path, when it is a program this user may run; empty
@@ -25,6 +27,26 @@ QString programFile(const QString &path)
         return {};
     return info.absoluteFilePath();
 }
+
+// The desktop calculators, the first one on PATH taken, each with the argument that starts it in
+// each layout (by CalculatorLayout; none where it has no such option). gnome-calculator keeps the
+// mode it was started in as its own setting, so starting it in a mode is how its layout is
+// chosen, as the profile entry chooses calc.exe's.
+struct DesktopCalculator
+{
+    const char *program;
+    std::array<const char *, 2> layoutArgument;
+};
+
+constexpr DesktopCalculator kDesktopCalculators[] = {
+    {"gnome-calculator", {"--mode=advanced", "--mode=basic"}},
+    {"kcalc", {}},
+    {"galculator", {}},
+    {"mate-calc", {}},
+    {"qalculate-gtk", {}},
+    {"xcalc", {}},
+};
+static_assert(int(CalculatorLayout::Scientific) == 0 && int(CalculatorLayout::Standard) == 1);
 
 std::optional<qint64> startDetached(const QString &program, const QStringList &arguments)
 {
@@ -52,20 +74,15 @@ QtProcessServices::startSystemCalculator(std::optional<CalculatorLayout> layout)
     if (!calc.isEmpty())
         return startDetached(calc, {});
 
-    static const char *const kDesktopCalculators[] = {
-        "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc",
-    };
-    for (const char *name : kDesktopCalculators) {
-        const QString program = programFile(QLatin1String(name));
+    for (const DesktopCalculator &calculator : kDesktopCalculators) {
+        const QString program = programFile(QLatin1String(calculator.program));
         if (program.isEmpty())
             continue;
         QStringList arguments;
-        // gnome-calculator keeps the mode it was started in as its own setting, so starting it
-        // in a mode is how its layout is chosen, as the profile entry chooses calc.exe's.
-        if (layout && qstrcmp(name, "gnome-calculator") == 0)
-            arguments << (*layout == CalculatorLayout::Scientific
-                              ? QStringLiteral("--mode=advanced")
-                              : QStringLiteral("--mode=basic"));
+        if (layout) {
+            if (const char *argument = calculator.layoutArgument[size_t(*layout)])
+                arguments << QLatin1String(argument);
+        }
         return startDetached(program, arguments);
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "platform/qt/xdg_dirs.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QMap>
 #include <QStringDecoder>
@@ -298,7 +299,13 @@ bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
 bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
 {
     const QByteArray text = writeTextIni(map);
-    return device.write(text) == text.size();
+    if (device.write(text) != text.size())
+        return false;
+    // A file takes the text into its buffer, and a disk that is full or over quota halfway
+    // through writing it out cuts the file short without an error. Only the file's size tells;
+    // a short one is no save, and the file it was to replace stays as it was.
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || (file->flush() && file->size() == text.size());
 }
 
 } // namespace

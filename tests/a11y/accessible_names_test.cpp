@@ -1,6 +1,7 @@
 // What a screen reader finds in Mensura's windows: every control a person can operate has a name
 // and a role that says what it is, and the labels whose text changes announce the change.
 
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "ui/about_dialog.h"
@@ -600,5 +601,5 @@ void AccessibleNamesTest::changesAwayFromTheFocusAreAnnounced()
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
 }
 
-QTEST_MAIN(AccessibleNamesTest)
+MENSURA_TEST_MAIN(AccessibleNamesTest)
 #include "accessible_names_test.moc"

@@ -3,6 +3,7 @@
 // end, is answered at once and with a range that holds what it says (Qt 6.4's own line-edit
 // interface never returns from some of them).
 
+#include "test_main.h"
 #include "ui/input_box.h"
 #include "ui/line_edit_accessible.h"
 #include "ui/options_dialog.h"
@@ -290,6 +291,15 @@ void LineEditTextTest::itemsAtKnownPlaces_data()
     row("one sentence", "10.5", Side::At, 3, QAccessible::SentenceBoundary, "10.5", 0, 4);
     row("first sentence", "1. 2", Side::At, 0, QAccessible::SentenceBoundary, "1. ", 0, 3);
     row("second sentence", "1. 2", Side::After, 0, QAccessible::SentenceBoundary, "2", 3, 4);
+    // A sentence holds all its words, and only a word after an ending starts the next one.
+    row("words of one sentence", "12 m is. 3 ft", Side::At, 4, QAccessible::SentenceBoundary,
+        "12 m is. ", 0, 9);
+    row("sentence after several words", "12 m is. 3 ft", Side::After, 1,
+        QAccessible::SentenceBoundary, "3 ft", 9, 13);
+    row("sentence before its last word", "Why? Ask it!", Side::Before, 9,
+        QAccessible::SentenceBoundary, "Why? ", 0, 5);
+    row("last word's sentence", "Why? Ask it!", Side::At, 9, QAccessible::SentenceBoundary,
+        "Ask it!", 5, 12);
     row("whole line", "1. 2", Side::At, 1, QAccessible::LineBoundary, "1. 2", 0, 4);
     // A character outside the basic plane is one character.
     row("wide character", "a\U0001F600b", Side::At, 1, QAccessible::CharBoundary, "\U0001F600", 1,
@@ -391,5 +401,5 @@ void LineEditTextTest::editingAPlainLineEdit()
                  .contains(QStringLiteral("bin")));
 }
 
-QTEST_MAIN(LineEditTextTest)
+MENSURA_TEST_MAIN(LineEditTextTest)
 #include "line_edit_text_test.moc"

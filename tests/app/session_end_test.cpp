@@ -1,5 +1,6 @@
 // The end of the session saves as Exit does: a real program ended by its signals, the signals
 // turned into one event, and the dialogs that are open when it comes.
+#include "test_main.h"
 #include "when_modal_shows.h"
 #include "window_fixture.h"
 
@@ -179,5 +180,5 @@ void SessionEndTest::aSecondStartsMessageCloses()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QTEST_MAIN(SessionEndTest)
+MENSURA_TEST_MAIN(SessionEndTest)
 #include "session_end_test.moc"

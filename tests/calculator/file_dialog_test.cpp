@@ -1,5 +1,6 @@
 #include "calculator/browse.h"
 #include "platform/qt/qt_file_dialog.h"
+#include "test_main.h"
 #include "when_modal_shows.h"
 
 #include <QApplication>
@@ -151,6 +152,6 @@ void FileDialogTest::currentDirectoryStaysWhereItWas()
     QCOMPARE(after, QDir(elsewhere.path()).canonicalPath());
 }
 
-QTEST_MAIN(FileDialogTest)
+MENSURA_TEST_MAIN(FileDialogTest)
 
 #include "file_dialog_test.moc"

@@ -1,6 +1,7 @@
 #include "calculator/launcher.h"
 #include "fakes.h"
 #include "settings/app_settings.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -276,6 +277,6 @@ void LauncherTest::browseShowsTheDialogAndKeepsThePick()
     QCOMPARE(record.fileName, answer);
 }
 
-QTEST_MAIN(LauncherTest)
+MENSURA_TEST_MAIN(LauncherTest)
 
 #include "launcher_test.moc"

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_process_services.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,11 +93,16 @@ void ProcessServicesTest::startsExactlyThatFileNeverThroughAShell()
     QtProcessServices process;
     const std::optional<qint64> pid = process.startProgram(program);
     QVERIFY(pid.has_value());
-    QTRY_COMPARE_WITH_TIMEOUT(record(program), expectedRecord(*pid), 10000);
-
-    QDirIterator found(m_dir->path(), {QStringLiteral("pwned*")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    QVERIFY2(!found.hasNext(), qPrintable(found.hasNext() ? found.next() : QString()));
+    // What a shell makes of the path, if one sees it: any file it touches ends the wait at once,
+    // as the program's own record does.
+    const auto touched = [this] {
+        QDirIterator found(m_dir->path(), {QStringLiteral("pwned*")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        return found.hasNext() ? found.next() : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!record(program).isEmpty() || !touched().isEmpty(), 10000);
+    QVERIFY2(touched().isEmpty(), qPrintable(QStringLiteral("a shell ran ") + touched()));
+    QCOMPARE(record(program), expectedRecord(*pid));
 }
 
 void ProcessServicesTest::aBareNameIsLookedUpOnPath()
@@ -204,6 +210,6 @@ void ProcessServicesTest::systemCalculator()
     process.activateWindow(*pid);
 }
 
-QTEST_MAIN(ProcessServicesTest)
+MENSURA_TEST_MAIN(ProcessServicesTest)
 
 #include "process_services_test.moc"

@@ -129,13 +129,5 @@ TEST(CalculatePath, OutcomeAndState)
     }
 }
 
-TEST(CalculatePath, PrecisionIsFoundByItsExactPattern)
-{
-    for (const Precision &precision : kPrecisions)
-        EXPECT_EQ(findPrecision(precision.pattern), &precision) << precision.pattern;
-    for (std::string_view other : {"", "#.####", "#.####;;0 ", "#.####;;O", "0.00;;0"})
-        EXPECT_EQ(findPrecision(other), nullptr) << other;
-}
-
 } // namespace
 } // namespace conversion

@@ -1,4 +1,5 @@
 #include "conversion/catalogue.h"
+#include "tests/support/conversion_lookups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "conversion/number_format.h"
 #include "conversion/precision.h"
+#include "tests/support/conversion_lookups.h"
 
 #include <gtest/gtest.h>
 

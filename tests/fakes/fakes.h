@@ -69,12 +69,12 @@ public:
 class FakeMouseCapture final : public MouseCapture
 {
 public:
-    void SetCapture(QWidget *widget) override
+    void sendMovesTo(QWidget *widget) override
     {
         holder = widget;
         ++sets;
     }
-    void ReleaseCapture() override
+    void stopSendingMoves() override
     {
         holder = nullptr;
         ++releases;

@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "when_modal_shows.h"
 #include "window_fixture.h"
 
@@ -903,5 +904,5 @@ void OptionsTest::calculatorCommandUsesTheLauncher()
     QVERIFY(f.settings.blnUseWinCalc);
 }
 
-QTEST_MAIN(OptionsTest)
+MENSURA_TEST_MAIN(OptionsTest)
 #include "options_test.moc"

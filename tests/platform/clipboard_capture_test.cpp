@@ -1,6 +1,7 @@
 // The real clipboard and mouse capture, as far as the offscreen platform has them.
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_mouse_capture.h"
+#include "test_main.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -78,20 +79,20 @@ void ClipboardCaptureTest::captureIsTakenAndReleased()
 
     QtMouseCapture capture;
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
-    capture.SetCapture(first);
+    capture.sendMovesTo(first);
     QCOMPARE(QWidget::mouseGrabber(), first);
     // Taken again by the same widget, and passed on to another.
-    capture.SetCapture(first);
+    capture.sendMovesTo(first);
     QCOMPARE(QWidget::mouseGrabber(), first);
-    capture.SetCapture(second);
+    capture.sendMovesTo(second);
     QCOMPARE(QWidget::mouseGrabber(), second);
-    capture.ReleaseCapture();
+    capture.stopSendingMoves();
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     // Nothing to release, and no widget to give it to: both do nothing.
-    capture.ReleaseCapture();
-    capture.SetCapture(nullptr);
+    capture.stopSendingMoves();
+    capture.sendMovesTo(nullptr);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 
-QTEST_MAIN(ClipboardCaptureTest)
+MENSURA_TEST_MAIN(ClipboardCaptureTest)
 #include "clipboard_capture_test.moc"

@@ -1,6 +1,7 @@
 // The real message box: what each style value shows, and which button comes back.
 #include "platform/message_styles.h"
 #include "platform/qt/qt_message_box.h"
+#include "test_main.h"
 #include "when_modal_shows.h"
 
 #include <QAbstractButton>
@@ -109,5 +110,5 @@ void MessageBoxTest::theButtonPressedComesBack()
     QVERIFY(shown);
 }
 
-QTEST_MAIN(MessageBoxTest)
+MENSURA_TEST_MAIN(MessageBoxTest)
 #include "message_box_test.moc"

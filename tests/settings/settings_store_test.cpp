@@ -13,6 +13,9 @@
 #include <optional>
 #include <string_view>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,32 +177,63 @@ TEST(IniSettingsStore, APathThatLooksLikeQtsNotationComesBackAsText)
     EXPECT_EQ(loaded, saved);
 }
 
+// In a child process: saves settings unlike the defaults into folder, whose file holds
+// before, without root's rights (which ignore modes) and, with fullDisk, under a limit on file
+// sizes that lets no file grow far past before. 0 when the save failed and left before in place.
+int saveAsAnotherUser(const QString &folder, const QByteArray &before, bool fullDisk)
+{
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        return 3;
+    AppSettings changed;
+    changed.intTop = 77;
+    // Far longer than the file was: the new file cannot be written to its end.
+    changed.strAppPath = QString(4096, u'x');
+    if (fullDisk) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(before.size() + 64), rlim_t(before.size() + 64)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 4;
+    }
+    IniSettingsStore store(kSettingsApplication, folder);
+    const bool saved = writeSettings(store, changed);
+    return saved ? 1 : (contents(QDir(folder).filePath("UnitDesk.ini")) == before ? 0 : 2);
+}
+
 TEST(IniSettingsStore, AFailedSaveLeavesThePreviousFileWhole)
 {
-    QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
+    // The file itself stays writable to the saving process in both cases, so that a save that
+    // writes into it in place, not through a new file and a rename, gets at least halfway.
+    enum class Obstacle {
+        FolderClosed, // no new file can be made beside it
+        DiskFull, // a new file can be made, but not written to the end
+    };
+    const struct
     {
-        IniSettingsStore store(kSettingsApplication, dir.path());
-        ASSERT_TRUE(writeSettings(store, AppSettings{}));
-    }
-    const QByteArray before = contents(path);
-    ASSERT_FALSE(before.isEmpty());
-    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-
-    // Run the save in a child process without the rights to the folder: root ignores modes.
-    EXPECT_EXIT(
+        const char *name;
+        Obstacle obstacle;
+    } cases[] = {{"folder closed", Obstacle::FolderClosed}, {"disk full", Obstacle::DiskFull}};
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
         {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(3);
-            AppSettings changed;
-            changed.intTop = 77;
             IniSettingsStore store(kSettingsApplication, dir.path());
-            const bool saved = writeSettings(store, changed);
-            _exit(saved ? 1 : (contents(path) == before ? 0 : 2));
-        },
-        ::testing::ExitedWithCode(0), "");
-    chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    EXPECT_EQ(contents(path), before);
+            ASSERT_TRUE(writeSettings(store, AppSettings{}));
+        }
+        const QByteArray before = contents(path);
+        ASSERT_FALSE(before.isEmpty());
+        const QByteArray folder = QFile::encodeName(dir.path());
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        if (c.obstacle == Obstacle::FolderClosed)
+            ASSERT_EQ(chmod(folder.constData(), 0555), 0);
+        else
+            ASSERT_EQ(chmod(folder.constData(), 0777), 0);
+
+        EXPECT_EXIT(_exit(saveAsAnotherUser(dir.path(), before, c.obstacle == Obstacle::DiskFull)),
+                    ::testing::ExitedWithCode(0), "")
+            << c.name;
+        chmod(folder.constData(), 0755);
+        EXPECT_EQ(contents(path), before) << c.name;
+    }
 }
 
 TEST(IniSettingsStore, AFolderThatCannotBeMadeFailsTheSave)
@@ -219,6 +253,26 @@ TEST(IniSystemProfile, EntriesReachTheFileAtOnce)
     writer.WriteProfileString("SciCalc", "layout", "0");
     EXPECT_EQ(reader.GetProfileString("SciCalc", "layout", "1"), QStringLiteral("0"));
     EXPECT_TRUE(contents(QDir(dir.path()).filePath("win.ini")).contains("[SciCalc]"));
+}
+
+TEST(IniSystemProfile, EachLookupReadsWhatAnotherProgramWroteSince)
+{
+    // Another program writes the file, not a second profile in this process: those would share
+    // Qt's cache of the file and see each other's entries without reading it again.
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("win.ini");
+    IniSystemProfile profile(dir.path());
+    EXPECT_EQ(profile.GetProfileString("SciCalc", "layout", "1"), QStringLiteral("1"));
+    const char *const written[][2] = {
+        {"[SciCalc]\nlayout=0\n", "0"},
+        {"[SciCalc]\nlayout=12\n", "12"},
+        {"[Other]\nlayout=0\n", "1"},
+    };
+    for (const auto &[text, expected] : written) {
+        putFile(path, text);
+        EXPECT_EQ(profile.GetProfileString("SciCalc", "layout", "1"), QLatin1String(expected))
+            << text;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "platform/qt/help_viewer.h"
@@ -512,5 +513,5 @@ void CommandsTest::realHelpViewerOpensAndClosesWithTheWindow()
     QTRY_VERIFY(!help);
 }
 
-QTEST_MAIN(CommandsTest)
+MENSURA_TEST_MAIN(CommandsTest)
 #include "commands_test.moc"

@@ -4,6 +4,7 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/window_placement.h"
+#include "test_main.h"
 #include "when_modal_shows.h"
 
 #include <QApplication>
@@ -27,6 +28,10 @@ bool showOwner(QWidget &owner, QPoint at)
 class DialogPlacementTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application: the screen the tests place dialogs on.
+    static void initMain();
 
 private Q_SLOTS:
     void overTheOwnerAndOnTheScreen_data();
@@ -134,21 +139,20 @@ void DialogPlacementTest::fileDialogOpensOverItsOwner()
         QCOMPARE(frame.topLeft(), owner.frameGeometry().topLeft());
 }
 
-int main(int argc, char *argv[])
+void DialogPlacementTest::initMain()
 {
     // A screen of 1024 x 768 whose windows have frames, as a desktop gives them.
-    QTemporaryDir config;
+    static QTemporaryDir config;
     QFile json(config.filePath(QStringLiteral("screen.json")));
     if (!json.open(QIODevice::WriteOnly))
-        return 1;
+        qFatal("cannot write the screen's configuration");
     json.write(R"({"windowFrameMargins": true,
                    "screens": [{"name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768,
                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     json.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + json.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    DialogPlacementTest test;
-    return QTest::qExec(&test, argc, argv);
 }
+
+MENSURA_TEST_MAIN(DialogPlacementTest)
 
 #include "dialog_placement_test.moc"

@@ -1,5 +1,7 @@
 // The real help viewer on the manual as installed: Back and Forward, and the contents asked for
 // again, bring the user back to the part of the page that was in view there.
+#include "test_main.h"
+
 #include "platform/qt/help_viewer.h"
 
 #include <QFileInfo>
@@ -94,5 +96,5 @@ void HelpViewerTest::historyLandsWhereTheUserWas()
     viewer.close();
 }
 
-QTEST_MAIN(HelpViewerTest)
+MENSURA_TEST_MAIN(HelpViewerTest)
 #include "help_viewer_test.moc"

@@ -1,5 +1,6 @@
 // The two lists by keyboard and mouse, Return in the input box, and the labels lying under the
 // lists: all through real key and mouse events.
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include <QSignalSpy>
@@ -301,5 +302,5 @@ void ListsAndKeysTest::theKeyboardWayTheManualTells()
     QCOMPARE(f.lstType()->currentRow(), 0);
 }
 
-QTEST_MAIN(ListsAndKeysTest)
+MENSURA_TEST_MAIN(ListsAndKeysTest)
 #include "lists_and_keys_test.moc"

@@ -1,6 +1,8 @@
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "ui/panel3d.h"
+#include "ui/twips.h"
 
 class MainWindowTest : public QObject
 {
@@ -8,6 +10,8 @@ class MainWindowTest : public QObject
 
 private Q_SLOTS:
     void startsWithEmptyListsAndADisabledInput();
+    void twipsRoundToTheNearestPixel_data();
+    void twipsRoundToTheNearestPixel();
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
     void accessKeysFocusTheLists();
@@ -22,6 +26,28 @@ private Q_SLOTS:
     void clearAndItsConditions();
     void inputBoxLimitsTypingAndSelectsOnFocus();
 };
+
+void MainWindowTest::twipsRoundToTheNearestPixel_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    // 15 twips a pixel: a remainder up to 7 rounds down, from 8 up; the same below zero.
+    const QList<std::pair<int, int>> rows{
+        {0, 0},   {7, 0},     {8, 1},     {14, 1},      {22, 1},        {23, 2},        {100, 7},
+        {128, 9}, {1234, 82}, {1237, 82}, {1238, 83},   {2915, 194},    {6565, 438},    {-7, 0},
+        {-8, -1}, {-22, -1},  {-23, -2},  {-1238, -83}, {100012, 6667}, {100013, 6668},
+    };
+    for (const auto &[twips, pixels] : rows)
+        QTest::addRow("%d", twips) << twips << pixels;
+}
+
+void MainWindowTest::twipsRoundToTheNearestPixel()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(px(twips), pixels);
+    QCOMPARE(twipsRect(twips, -twips, twips, 15).topLeft(), QPoint(pixels, -pixels));
+}
 
 void MainWindowTest::startsWithEmptyListsAndADisabledInput()
 {
@@ -308,5 +334,5 @@ void MainWindowTest::inputBoxLimitsTypingAndSelectsOnFocus()
     QCOMPARE(f.txtInput()->palette().color(QPalette::Base), QColor(192, 192, 192));
 }
 
-QTEST_MAIN(MainWindowTest)
+MENSURA_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

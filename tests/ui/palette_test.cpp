@@ -2,6 +2,7 @@
 // drawn behind it, under the light palette and under a dark one; the pictures stay visible.
 // The windows are drawn as the user sees them and the pixels measured: behind a text is the
 // colour that fills most of its box, the text is the pixel farthest from it in contrast.
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "platform/qt/help_viewer.h"
@@ -498,5 +499,5 @@ void PaletteTest::helpListMarkersShow()
     QVERIFY2(lowest->ratio >= 3.0, qPrintable(lowest->what));
 }
 
-QTEST_MAIN(PaletteTest)
+MENSURA_TEST_MAIN(PaletteTest)
 #include "palette_test.moc"

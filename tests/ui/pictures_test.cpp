@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "ui/about_dialog.h"
@@ -132,5 +133,5 @@ void PicturesTest::otherStandardPicturesComeFromTheDesktopStyle()
     }
 }
 
-QTEST_MAIN(PicturesTest)
+MENSURA_TEST_MAIN(PicturesTest)
 #include "pictures_test.moc"

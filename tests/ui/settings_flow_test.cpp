@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "platform/single_instance.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QScreen>
+#include <QTemporaryDir>
 
 class SettingsFlowTest : public QObject
 {
@@ -401,11 +403,17 @@ void SettingsFlowTest::firstStartShowsTheWindowAndAnswersLaterStarts()
     FakeDesktop desktop;
     AppSettings settings;
     FakeInstance instance;
+    // Started from some other folder, which is where a launcher leaves it.
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
     const std::unique_ptr<frmMain> window = StartUp(instance, settings, desktop.services);
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(before);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(desktop.messageBox.shown.empty());
-    QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    QCOMPARE(current, QCoreApplication::applicationDirPath());
     window->showMinimized();
     QVERIFY(instance.handler);
     instance.handler();
@@ -438,5 +446,5 @@ void SettingsFlowTest::secondStartShowsTheMessageThenActivatesTheFirst()
     QVERIFY(desktop.profile.reads.isEmpty());
 }
 
-QTEST_MAIN(SettingsFlowTest)
+MENSURA_TEST_MAIN(SettingsFlowTest)
 #include "settings_flow_test.moc"

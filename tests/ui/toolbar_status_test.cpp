@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "ui/panel3d.h"
@@ -70,10 +71,19 @@ void ToolbarStatusTest::restingOnAButtonShowsItsTip()
     QVERIFY(tip->width() >= tip->captionWidth());
     QVERIFY(tip->font().bold());
 
-    // Moves within the armed button repeat the arming with the same result.
+    // Moves within the armed button repeat the arming with the same result, and leave the
+    // countdown running: the tip shows 500 ms after the mouse came, however it moves meanwhile.
+    const int remaining = timer->remainingTime();
+    // No events run meanwhile, so the timer cannot fire. A coarse timer may be set 5 % early or
+    // late, 25 ms either way: a countdown started again ends 60 ms later than this one at least.
+    QTest::qSleep(100);
     moveOn(f.button(3), QPoint(20, 30));
     QVERIFY(timer->isActive());
     QCOMPARE(f.desktop.capture.holder.data(), f.button(3));
+    QVERIFY2(timer->remainingTime() <= remaining - 60,
+             qPrintable(QStringLiteral("%1 ms left before the move, %2 after")
+                            .arg(remaining)
+                            .arg(timer->remainingTime())));
 
     fire(timer);
     QVERIFY(tip->isVisible());
@@ -318,5 +328,5 @@ void ToolbarStatusTest::minuteAndDayChangesShowOnTheNextTick()
     QVERIFY(date->caption().contains(QStringLiteral("23")));
 }
 
-QTEST_MAIN(ToolbarStatusTest)
+MENSURA_TEST_MAIN(ToolbarStatusTest)
 #include "toolbar_status_test.moc"

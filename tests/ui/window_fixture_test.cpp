@@ -1,7 +1,10 @@
 // The window fixture itself: what goes wrong around a test is reported, and the test goes on.
+#include "test_main.h"
+#include "when_modal_shows.h"
 #include "window_fixture.h"
 
 #include <QMessageBox>
+#include <QProcess>
 
 namespace {
 
@@ -29,6 +32,9 @@ private Q_SLOTS:
     void aMissingControlIsReportedAndStoodInFor();
     void aWindowThatNeverBecomesActiveIsReported();
     void aModalDialogLeftOpenIsReported();
+    void whenModalShowsLetsOnlyItsOwnKindThrough();
+    void whenModalShowsGivesUpAfterItsTimeout();
+    void theSharedMainFailsATestThatMeetsADialogAndRunsTheNext();
 };
 
 void WindowFixtureTest::anUnexpectedModalDialogIsClosedAndReported()
@@ -118,5 +124,75 @@ void WindowFixtureTest::aModalDialogLeftOpenIsReported()
     QCOMPARE(recorded.reports, QStringList{"a modal dialog was left open"});
 }
 
-QTEST_MAIN(WindowFixtureTest)
+void WindowFixtureTest::whenModalShowsLetsOnlyItsOwnKindThrough()
+{
+    Recorded recorded;
+    {
+        WindowFixture f(recorded.recorder());
+        f.load();
+        bool answered = false;
+        whenModalShows<QMessageBox>([&](QMessageBox *box) {
+            answered = true;
+            box->accept();
+        });
+        // Another dialog while it waits is still one the test did not ask for.
+        QDialog about(f.window.get());
+        about.setWindowTitle(QStringLiteral("About"));
+        QCOMPARE(about.exec(), int(QDialog::Rejected));
+        QVERIFY(!answered);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Asked for"),
+                        QStringLiteral("Hello"), QMessageBox::Ok, f.window.get());
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+        QVERIFY(answered);
+        // Once handled, the next one of that kind is unexpected again.
+        QMessageBox again(QMessageBox::Information, QStringLiteral("Again"),
+                          QStringLiteral("Hello"), QMessageBox::Ok, f.window.get());
+        again.exec();
+    }
+    QCOMPARE(recorded.reports.size(), 2);
+    QVERIFY2(recorded.reports[0].contains(QStringLiteral("QDialog \"About\"")),
+             qPrintable(recorded.reports[0]));
+    QVERIFY2(recorded.reports[1].contains(QStringLiteral("QMessageBox \"Again\"")),
+             qPrintable(recorded.reports[1]));
+}
+
+void WindowFixtureTest::whenModalShowsGivesUpAfterItsTimeout()
+{
+    Recorded recorded;
+    {
+        WindowFixture f(recorded.recorder());
+        f.load();
+        bool answered = false;
+        whenModalShows<QMessageBox>([&](QMessageBox *) { answered = true; },
+                                    std::chrono::milliseconds(50), recorded.recorder());
+        QTRY_VERIFY(!recorded.reports.isEmpty());
+        QCOMPARE(recorded.reports, QStringList{"no modal QMessageBox showed within 50 ms"});
+        // A box after the timeout is the watchdog's, not the handler's.
+        QMessageBox late(QMessageBox::Information, QStringLiteral("Late"), QStringLiteral("Hello"),
+                         QMessageBox::Ok, f.window.get());
+        QCOMPARE(late.exec(), int(QDialog::Rejected));
+        QVERIFY(!answered);
+    }
+    QCOMPARE(recorded.reports.size(), 2);
+}
+
+void WindowFixtureTest::theSharedMainFailsATestThatMeetsADialogAndRunsTheNext()
+{
+    QProcess probe;
+    probe.start(QStringLiteral(MENSURA_UNEXPECTED_DIALOG_PROBE), {"-o", "-,txt"});
+    // Without the watchdog the probe waits in its About box for good.
+    const bool finished = probe.waitForFinished(60000);
+    const QString output = QString::fromUtf8(probe.readAllStandardOutput());
+    QVERIFY2(finished, qPrintable(output));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 1);
+    QVERIFY2(output.contains(QStringLiteral("FAIL!  : UnexpectedDialogProbe::opensAnAboutBox() "
+                                            "an unexpected modal dialog opened: QMessageBox "
+                                            "\"About\"")),
+             qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("PASS   : UnexpectedDialogProbe::theNextTestRuns()")),
+             qPrintable(output));
+}
+
+MENSURA_TEST_MAIN(WindowFixtureTest)
 #include "window_fixture_test.moc"

@@ -1,5 +1,7 @@
 // A window kept at a position from an earlier run opens there again while its title bar can be
 // reached on one of the screens, and in the nearest screen when not.
+#include "test_main.h"
+
 #include "ui/window_reach.h"
 
 #include <QTest>
@@ -63,5 +65,5 @@ void WindowReachTest::keptWhereReachableMovedWhereNot()
     QCOMPARE(reachablePosition(kept, QSize(473, 343), QMargins(0, 20, 0, 0), available), placed);
 }
 
-QTEST_MAIN(WindowReachTest)
+MENSURA_TEST_MAIN(WindowReachTest)
 #include "window_reach_test.moc"
