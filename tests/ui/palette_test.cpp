@@ -1,5 +1,6 @@
 // Every text of the main window, the about box and the options dialog reads against what is
-// drawn behind it, under the light palette and under a dark one; the pictures stay visible.
+// drawn behind it, under the light palette and under a dark one; the pictures and the focused
+// list's mark stay visible.
 // The windows are drawn as the user sees them and the pixels measured: behind a text is the
 // colour that fills most of its box, the text is the pixel farthest from it in contrast.
 #include "window_fixture.h"
