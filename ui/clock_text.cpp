@@ -1,10 +1,7 @@
 #include "ui/clock_text.h"
 
-#include <QLocale>
-
-QString mediumTime(const QTime &time)
+QString mediumTime(const QTime &time, const QLocale &locale)
 {
-    const QLocale locale = QLocale::system();
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     const QString designator = time.hour() < 12 ? locale.amText() : locale.pmText();
     return QStringLiteral("%1:%2 %3")
@@ -13,7 +10,7 @@ QString mediumTime(const QTime &time)
         .arg(designator);
 }
 
-QString longDate(const QDate &date)
+QString longDate(const QDate &date, const QLocale &locale)
 {
-    return QLocale::system().toString(date, QLocale::LongFormat);
+    return locale.toString(date, QLocale::LongFormat);
 }

@@ -1,8 +1,12 @@
 #include "ui/list_box.h"
 
+#include "ui/readable_colour.h"
+
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -15,12 +19,29 @@ bool swallowsButton(QMouseEvent *event)
     return true;
 }
 
+// The list draws its focus rectangle itself, also where no entry is current; a style's own
+// focus frame on the current entry would be a second one, and some draw theirs faint.
+class EntryDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem entry(option);
+        entry.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, entry, index);
+    }
+};
+
 } // namespace
 
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new EntryDelegate(this));
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)
@@ -44,6 +65,44 @@ void ListBox::focusInEvent(QFocusEvent *event)
             QAccessible::updateAccessibility(&focus);
         },
         Qt::QueuedConnection);
+}
+
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListWidget::currentChanged(current, previous);
+    // The rectangle leaves the first entry, which the view does not know it was drawn on.
+    if (!previous.isValid())
+        viewport()->update();
+}
+
+QRect ListBox::focusEntryRect() const
+{
+    if (QListWidgetItem *entry = currentItem() ? currentItem() : item(0))
+        return visualItemRect(entry);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("X");
+    const int height
+        = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).height();
+    return QRect(0, 0, viewport()->width(), height);
+}
+
+void ListBox::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // As the plain list box draws it: every other pixel, one pixel inside the entry, so that
+    // all that lies next to it is the entry's own background.
+    const bool chosen = currentItem() && currentItem()->isSelected();
+    const QColor background = palette().color(chosen ? QPalette::Highlight : QPalette::Base);
+    const QColor wanted = palette().color(chosen ? QPalette::HighlightedText : QPalette::Text);
+    QPen pen(markColourOn(background, wanted), 1);
+    pen.setDashPattern({1, 1});
+    QPainter painter(viewport());
+    painter.setPen(pen);
+    painter.drawRect(focusEntryRect().adjusted(1, 1, -2, -2));
 }
 
 QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

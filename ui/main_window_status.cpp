@@ -7,8 +7,9 @@
 
 ClockTexts frmMain::clockNow() const
 {
+    // The window's locale is the user's, as long as nothing sets another.
     const QDateTime now = m_services.clock.now();
-    return {mediumTime(now.time()), longDate(now.date())};
+    return {mediumTime(now.time(), locale()), longDate(now.date(), locale())};
 }
 
 void frmMain::showToolbar(bool visible)
@@ -40,7 +41,7 @@ void frmMain::Timer1_Timer()
     const QDateTime time = m_services.clock.now();
     const QDate date = m_services.clock.now().date();
     if (m_settings.blnSBTime)
-        pnlTime->setCaption(mediumTime(time.time()));
+        pnlTime->setCaption(mediumTime(time.time(), locale()));
     if (m_settings.blnSBDate)
-        pnlDate->setCaption(longDate(date));
+        pnlDate->setCaption(longDate(date, locale()));
 }

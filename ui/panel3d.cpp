@@ -3,11 +3,21 @@
 #include "ui/readable_colour.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 constexpr int kBevel = 1;
 constexpr int kMargin = 3;
+// Below this no text reads anyway; it ends the search in a panel too narrow for any caption.
+constexpr qreal kSmallestPoints = 1;
+
+QRect captionArea(const QRect &panel)
+{
+    return panel.adjusted(kBevel + kMargin, kBevel, -(kBevel + kMargin), -kBevel);
+}
 } // namespace
 
 Panel3D::Panel3D(QWidget *parent, Bevel bevel)
@@ -47,6 +57,23 @@ int Panel3D::captionWidth() const
     return fontMetrics().horizontalAdvance(m_caption) + 2 * (kBevel + kMargin);
 }
 
+QFont Panel3D::captionFont() const
+{
+    QFont fitted = font();
+    const int room = captionArea(rect()).width();
+    if (QFontMetrics(fitted).horizontalAdvance(m_caption) <= room)
+        return fitted;
+    // A font given in pixels is measured in points as well, so both shrink in the same steps.
+    qreal points = QFontInfo(fitted).pointSizeF();
+    while (points > kSmallestPoints) {
+        points = std::max(points - 0.25, kSmallestPoints);
+        fitted.setPointSizeF(points);
+        if (QFontMetrics(fitted).horizontalAdvance(m_caption) <= room)
+            break;
+    }
+    return fitted;
+}
+
 void Panel3D::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -67,7 +94,7 @@ void Panel3D::paintEvent(QPaintEvent *)
     // The background is the panel's own; the text colour is the desktop's where it reads there.
     painter.setPen(
         textColourOn(palette().color(QPalette::Window), palette().color(QPalette::WindowText)));
-    painter.setFont(font());
-    const QRect text = r.adjusted(kBevel + kMargin, kBevel, -(kBevel + kMargin), -kBevel);
-    painter.drawText(text, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_caption);
+    painter.setFont(captionFont());
+    painter.drawText(captionArea(r), int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
+                     m_caption);
 }

@@ -27,13 +27,28 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor textColourOn(const QColor &background, const QColor &desktopText)
+namespace {
+
+// The wanted colour where it stands out from the background by the ratio, else black or white.
+QColor standingOut(const QColor &background, const QColor &wanted, double ratio)
 {
-    if (contrastRatio(desktopText, background) >= kReadableContrast)
-        return desktopText;
+    if (contrastRatio(wanted, background) >= ratio)
+        return wanted;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
+} // namespace
+
+QColor textColourOn(const QColor &background, const QColor &desktopText)
+{
+    return standingOut(background, desktopText, kReadableContrast);
+}
+
+QColor markColourOn(const QColor &background, const QColor &wanted)
+{
+    return standingOut(background, wanted, kVisibleContrast);
 }
 
 QColor legibleOn(const QColor &colour, const QColor &background)

@@ -18,6 +18,14 @@ constexpr double kReadableContrast = 4.5;
 // it reads on that background, else black or white, whichever reads better.
 QColor textColourOn(const QColor &background, const QColor &desktopText);
 
+// The least ratio at which a mark that is no text, such as a focus rectangle, counts as visible
+// against what lies next to it (WCAG 2.1 AA for non-text contrast).
+constexpr double kVisibleContrast = 3.0;
+
+// The colour of a mark drawn on a background: the wanted colour where it is visible there, else
+// black or white, whichever stands out more.
+QColor markColourOn(const QColor &background, const QColor &wanted);
+
 // A text colour that the program fixes, on the desktop's background: kept where it reads, else
 // made lighter (on a dark background) or darker (on a light one) in its own hue until it does.
 QColor legibleOn(const QColor &colour, const QColor &background);

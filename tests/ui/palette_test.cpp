@@ -1,5 +1,6 @@
 // Every text of the main window, the about box and the options dialog reads against what is
-// drawn behind it, under the light palette and under a dark one; the pictures stay visible.
+// drawn behind it, under the light palette and under a dark one; the pictures and the focused
+// list's mark stay visible.
 // The windows are drawn as the user sees them and the pixels measured: behind a text is the
 // colour that fills most of its box, the text is the pixel farthest from it in contrast.
 #include "test_main.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -250,6 +252,8 @@ private Q_SLOTS:
     void everyTextReads();
     void lightPaletteKeepsTheColoursAsDrawn();
     void followsAThemeChange();
+    void focusedListMarksItsEntry_data();
+    void focusedListMarksItsEntry();
     void helpPagesRead_data();
     void helpPagesRead();
     void helpListMarkersShow_data();
@@ -405,6 +409,123 @@ void PaletteTest::followsAThemeChange()
     usePalette(QStringLiteral("light"));
     QCOMPARE(f.txtInput()->palette().color(QPalette::Text),
              QApplication::palette().color(QPalette::Text));
+}
+
+void PaletteTest::focusedListMarksItsEntry_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<bool>("typeList"); // else the group list
+    QTest::addColumn<int>("group"); // picked before, -1 for none
+    QTest::addColumn<int>("type"); // picked before, -1 for none
+    for (const char *palette : {"light", "dark"}) {
+        QTest::addRow("%s, group list, nothing chosen", palette) << palette << false << -1 << -1;
+        QTest::addRow("%s, group list, one chosen", palette) << palette << false << 2 << -1;
+        QTest::addRow("%s, type list, nothing chosen", palette) << palette << true << 1 << -1;
+        QTest::addRow("%s, type list, one chosen", palette) << palette << true << 1 << 3;
+        QTest::addRow("%s, type list, empty", palette) << palette << true << -1 << -1;
+    }
+}
+
+void PaletteTest::focusedListMarksItsEntry()
+{
+    // The list with the focus draws a rectangle on its current entry, or on the first when none
+    // is current, without choosing it. The mark is what changes when the focus comes in by the
+    // access key; it surrounds the entry and stands out from the entry's background.
+    QFETCH(QString, palette);
+    QFETCH(bool, typeList);
+    QFETCH(int, group);
+    QFETCH(int, type);
+    usePalette(palette);
+    WindowFixture f;
+    frmMain *w = f.load();
+    if (group >= 0)
+        f.pick(group, type);
+    QListWidget *list = typeList ? f.lstType() : f.lstGroup();
+    QListWidget *other = typeList ? f.lstGroup() : f.lstType();
+    const int chosen = typeList ? type : group;
+    const auto image = [list] {
+        return list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), other);
+    const QImage unfocused = image();
+    if (f.txtInput()->isEnabled()) {
+        f.txtInput()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), f.txtInput());
+        QCOMPARE(image(), unfocused);
+    }
+
+    QTest::keyClick(w, typeList ? Qt::Key_T : Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    const QImage focused = image();
+    QCOMPARE(list->currentRow(), chosen);
+    QCOMPARE(int(list->selectedItems().size()), chosen >= 0 ? 1 : 0);
+
+    // Where the entry lies in the list; an empty list has the place of a first entry.
+    const int row = std::max(chosen, 0);
+    const QRect inViewport = list->count() > 0
+                                 ? list->visualItemRect(list->item(row))
+                                 : QRect(
+                                     0, 0, list->viewport()->width(),
+                                     f.lstGroup()->visualItemRect(f.lstGroup()->item(0)).height());
+    const QRect entry = inViewport.translated(list->viewport()->pos());
+    QHash<QRgb, int> counts;
+    for (int y = entry.top(); y <= entry.bottom(); ++y) {
+        for (int x = entry.left(); x <= entry.right(); ++x)
+            ++counts[unfocused.pixel(x, y)];
+    }
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background, -1))
+            background = it.key();
+    }
+
+    QRect mark;
+    int marked = 0;
+    double weakest = 21;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            mark |= QRect(x, y, 1, 1);
+            ++marked;
+            weakest = std::min(weakest, contrast(focused.pixel(x, y), background));
+        }
+    }
+    qInfo("mark %d,%d %dx%d of %d pixels on the entry %d,%d %dx%d; weakest contrast %.2f", mark.x(),
+          mark.y(), mark.width(), mark.height(), marked, entry.x(), entry.y(), entry.width(),
+          entry.height(), weakest);
+    QVERIFY2(marked > 0, "the focus shows nowhere");
+    QVERIFY(entry.contains(mark));
+    QVERIFY(mark.width() >= entry.width() - 4);
+    QVERIFY(mark.height() >= entry.height() - 4);
+    // A rectangle round the entry, dotted at the least, not a spot.
+    QVERIFY(marked >= (entry.width() + entry.height()) * 2 / 3);
+    QVERIFY2(weakest >= 3.0, qPrintable(QString::number(weakest)));
+
+    // The mark leaves with the focus, on the screen too, where only what the list has drawn
+    // anew is changed.
+    const auto onScreen = [w, list] {
+        QApplication::processEvents();
+        const QRect box(list->mapTo(w, QPoint()), list->size());
+        return w->screen()
+            ->grabWindow(w->winId(), box.x(), box.y(), box.width(), box.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_COMPARE(onScreen(), focused);
+    if (chosen < 0 && list->count() > 1) {
+        // And it moves off the first entry with the first choice.
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentRow(), list->count() - 1);
+        QTRY_COMPARE(onScreen(), image());
+    }
+    QTest::keyClick(w, typeList ? Qt::Key_G : Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), other);
+    if (chosen >= 0)
+        QCOMPARE(image(), unfocused);
+    QTRY_COMPARE(onScreen(), image());
 }
 
 void PaletteTest::helpPagesRead_data()

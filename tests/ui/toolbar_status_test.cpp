@@ -4,6 +4,11 @@
 #include "ui/panel3d.h"
 #include "ui/twips.h"
 
+#include <QFontInfo>
+#include <QPainter>
+
+#include <cstdlib>
+
 namespace {
 
 void moveOn(QWidget *widget, QPoint local)
@@ -16,6 +21,19 @@ void moveOn(QWidget *widget, QPoint local)
 void fire(QTimer *timer)
 {
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+// The box of the pixels in area that differ from the background.
+QRect inkIn(const QImage &image, const QRect &area, QRgb background)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
 
 } // namespace
@@ -41,6 +59,8 @@ private Q_SLOTS:
     void clockFollowsTheFlags();
     void clockUpdatesHiddenPanels();
     void minuteAndDayChangesShowOnTheNextTick();
+    void longClockTextsFitTheirPanels_data();
+    void longClockTextsFitTheirPanels();
 };
 
 void ToolbarStatusTest::tipsOffNeverCapture()
@@ -326,6 +346,90 @@ void ToolbarStatusTest::minuteAndDayChangesShowOnTheNextTick()
     QCOMPARE(time->caption(), QStringLiteral("12:01 AM"));
     QCOMPARE(date->caption(), longDate(QDate(2026, 12, 23)));
     QVERIFY(date->caption().contains(QStringLiteral("23")));
+}
+
+void ToolbarStatusTest::longClockTextsFitTheirPanels_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("es_ES date") << "es_ES"
+                                << "pnlDate"
+                                << QString::fromUtf8("miércoles, 30 de septiembre de 2026");
+    QTest::newRow("pt_BR date") << "pt_BR"
+                                << "pnlDate"
+                                << QString::fromUtf8("quarta-feira, 30 de setembro de 2026");
+    QTest::newRow("he_IL time") << "he_IL"
+                                << "pnlTime"
+                                << QString::fromUtf8("10:30 \u05d0\u05d7\u05d4\u05f4\u05e6");
+    QTest::newRow("es_ES time") << "es_ES"
+                                << "pnlTime" << QString::fromUtf8("10:30 p.\u00a0m.");
+    // Texts that fit keep the panel's own font.
+    QTest::newRow("en_US date") << "en_US"
+                                << "pnlDate"
+                                << "Wednesday, September 30, 2026";
+    QTest::newRow("en_US time") << "en_US"
+                                << "pnlTime"
+                                << "10:30 PM";
+}
+
+void ToolbarStatusTest::longClockTextsFitTheirPanels()
+{
+    // A text too wide for its panel is drawn whole in a smaller size of the same font; the
+    // panel keeps its size. Measured by what is drawn: the text's ink lies inside the panel's
+    // edge and is as wide as the whole text drawn in that font without any bounds.
+    QFETCH(QString, locale);
+    QFETCH(QString, panel);
+    QFETCH(QString, text);
+    WindowFixture f;
+    frmMain *w = f.load();
+    w->setLocale(QLocale(locale));
+    auto *shown = f.find<Panel3D>(panel);
+    const QRect place = shown->geometry();
+    f.desktop.clock.time = QDateTime(QDate(2026, 9, 30), QTime(22, 30));
+    fire(f.find<QTimer>("Timer1"));
+    QCOMPARE(shown->caption(), text);
+    QCOMPARE(shown->geometry(), place);
+
+    const QImage drawn = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = drawn.pixel(2, 2);
+    // Inside the bevel, one pixel of the panel's own colour clear of it.
+    const QRect inside = shown->rect().adjusted(2, 2, -2, -2);
+    const QRect ink = inkIn(drawn, shown->rect().adjusted(1, 1, -1, -1), background);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("ink at %1 to %2 of %3")
+                                                  .arg(ink.left())
+                                                  .arg(ink.right())
+                                                  .arg(shown->width())));
+
+    const QFont font = shown->captionFont();
+    QCOMPARE(font.family(), shown->font().family());
+    QCOMPARE(font.bold(), shown->font().bold());
+    const auto unbounded = [&](const QFont &in) {
+        QImage free(shown->width() * 4, shown->height() * 2, QImage::Format_RGB32);
+        free.fill(background);
+        QPainter painter(&free);
+        painter.setFont(in);
+        painter.setPen(Qt::black);
+        painter.drawText(free.rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
+        painter.end();
+        return inkIn(free, free.rect(), background).width();
+    };
+    const int whole = unbounded(font);
+    const int full = unbounded(shown->font());
+    qInfo("%s drawn %d of %d pixels wide at %.2f points, %d at the panel's %.2f, in %d",
+          qPrintable(panel), ink.width(), whole, QFontInfo(font).pointSizeF(), full,
+          QFontInfo(shown->font()).pointSizeF(), inside.width());
+    // Nothing of the text is cut off.
+    QVERIFY2(std::abs(ink.width() - whole) <= 1, qPrintable(QString::number(whole)));
+    // A text that fits with room to spare keeps the panel's font; a smaller one is no smaller
+    // than it needs to be: the text still takes most of the panel.
+    if (full <= inside.width() * 9 / 10)
+        QCOMPARE(font, shown->font());
+    if (font != shown->font()) {
+        QVERIFY(QFontInfo(font).pointSizeF() < QFontInfo(shown->font()).pointSizeF());
+        QVERIFY(whole >= inside.width() * 4 / 5);
+    }
 }
 
 MENSURA_TEST_MAIN(ToolbarStatusTest)
