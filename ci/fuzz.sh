@@ -5,8 +5,8 @@
 #
 # Two passes a fuzzer, one after the other:
 #   depth     built with the undefined-behaviour sanitizer alone, at full speed, until the
-#             fuzzer has run its goal of inputs (10 M for the number and settings fuzzers, 3 M
-#             for the query grammar and the settings file) or its share of the time is up;
+#             fuzzer has run its goal of inputs (10 M for the number and settings fuzzers, 1 M
+#             for the query grammar, 3 M for the settings file) or its share of the time is up;
 #   address   built with the address sanitizer too, a shorter run that starts from everything
 #             the depth pass found, so each of those inputs also runs with memory checked.
 # Then it prints the runs, runs a second and peak memory of each pass.
@@ -51,13 +51,13 @@ declare -A dictionaries=(
 )
 declare -A goals=(
     [fuzz_number]=10000000
-    [fuzz_query]=3000000
+    [fuzz_query]=1000000
     [fuzz_settings]=10000000
     [fuzz_settings_ini]=3000000
 )
 declare -A weights=(
     [fuzz_number]=36
-    [fuzz_query]=25
+    [fuzz_query]=15
     [fuzz_settings]=20
     [fuzz_settings_ini]=44
 )

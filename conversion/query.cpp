@@ -111,29 +111,39 @@ std::vector<std::string_view> unitsNamed(std::string_view compared)
     return units;
 }
 
-std::size_t editDistance(std::string_view a, std::string_view b)
+// The Levenshtein distance of a and b, or limit + 1 once it is sure to be above limit.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit)
 {
+    const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    if (gap > limit)
+        return limit + 1;
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j)
         row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         std::size_t diagonal = row[0];
         row[0] = i;
+        std::size_t rowLeast = row[0];
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
             row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
             diagonal = above;
+            rowLeast = std::min(rowLeast, row[j]);
         }
+        if (rowLeast > limit)
+            return limit + 1;
     }
     return row[b.size()];
 }
 
 // The known units whose words come nearest the phrase, nearest first, table order between
-// equals; a unit qualifies only when fewer edits than the phrase has characters reach it.
+// equals; a unit qualifies only when at most one edit for every two characters of the phrase
+// reaches it, so a misspelling finds its unit and an unrelated word finds nothing.
 std::vector<std::string_view> nearestUnits(std::string_view compared)
 {
     if (compared.empty() || compared.size() > kLongestSuggestedPhrase)
         return {};
+    const std::size_t limit = compared.size() / 2;
     struct Near
     {
         std::string_view unit;
@@ -141,8 +151,8 @@ std::vector<std::string_view> nearestUnits(std::string_view compared)
     };
     std::vector<Near> nearest;
     for (const UnitWord &entry : unitWords()) {
-        const std::size_t distance = editDistance(compared, entry.word);
-        if (distance >= compared.size())
+        const std::size_t distance = editDistance(compared, entry.word, limit);
+        if (distance > limit)
             continue;
         const auto known = std::ranges::find(nearest, entry.unit, &Near::unit);
         if (known == nearest.end())

@@ -105,7 +105,7 @@ struct RefusalCase
     std::string_view query;
     Kind kind;
     std::string_view word;
-    std::vector<std::string_view> names; // for an unknown unit: the first names only
+    std::vector<std::string_view> names;
     char decimal = '.';
 };
 
@@ -118,12 +118,17 @@ const RefusalCase refusalCases[] = {
     {"10 ft", Kind::Unreadable, "ft", {}},
     {"10ft", Kind::Unreadable, "ft", {}},
     {"10 ft to", Kind::Unreadable, "to", {}},
-    {"10 ft m cm", Kind::UnknownUnit, "m cm", {}},
+    {"10 ft m cm", Kind::UnknownUnit, "m cm", {"Millimeters", "Centimeters", "Sq. Centimeters"}},
     {"10 fet to m", Kind::UnknownUnit, "fet", {"Feet"}},
-    {"10 ft to mtrs", Kind::UnknownUnit, "mtrs", {"Meters"}},
+    {"10 ft to mtrs", Kind::UnknownUnit, "mtrs", {"Meters", "Pints", "Quarts"}},
     {"10 Fahrenhiet C", Kind::UnknownUnit, "Fahrenhiet", {"Fahrenheit"}},
-    {"10 parsecs to m", Kind::UnknownUnit, "parsecs", {}},
-    {"10 foo bar", Kind::UnknownUnit, "foo", {}},
+    {"10 parsecs to m", Kind::UnknownUnit, "parsecs", {}}, // nothing near enough
+    {"10 kilometres to mils", Kind::UnknownUnit, "mils", {"Miles", "Sq. Miles", "Gallons"}},
+    {"10 ft to ssq m",
+     Kind::UnknownUnit,
+     "ssq m",
+     {"Sq. Meters", "Sq. Millimeters", "Sq. Centimeters"}},
+    {"10 foo bar", Kind::UnknownUnit, "foo", {"Feet"}},
     {"10 lb to kg", Kind::NotACataloguePair, "lb to kg", {"Pounds", "Kilograms"}},
     {"10 m to cm", Kind::NotACataloguePair, "m to cm", {"Meters", "Centimeters"}},
     {"10 ft to in", Kind::NotACataloguePair, "ft to in", {"Feet", "Inches"}},
@@ -136,7 +141,7 @@ const RefusalCase refusalCases[] = {
     {"1.234,5 ft m", Kind::NotNumeric, "1.234,5", {}, ','},
     {"1,234.5 ft m", Kind::NotNumeric, "1,234.5", {}, ','},
     {"- ft m", Kind::NotNumeric, "-", {}},
-    {"1e ft m", Kind::UnknownUnit, "e ft", {}},
+    {"1e ft m", Kind::UnknownUnit, "e ft", {"Feet", "Sq. Feet", "Cu. Feet"}},
     {"1e999 ft m", Kind::InputError, "1e999", {}},
     {"1e308 sq in sq mm", Kind::InputError, "1e308", {}},
     // The units are read before the number.
@@ -152,13 +157,7 @@ TEST(Query, Refusals)
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->kind, c.kind);
         EXPECT_EQ(refusal->word, c.word);
-        if (c.kind == Kind::UnknownUnit) {
-            EXPECT_LE(refusal->names.size(), 3u);
-            ASSERT_GE(refusal->names.size(), c.names.size());
-            EXPECT_TRUE(std::equal(c.names.begin(), c.names.end(), refusal->names.begin()));
-        } else {
-            EXPECT_EQ(refusal->names, c.names);
-        }
+        EXPECT_EQ(refusal->names, c.names);
     }
 }
 
