@@ -10,7 +10,6 @@
 #include <clocale>
 #include <cstdio>
 #include <initializer_list>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +48,23 @@ struct Options
     std::vector<std::string_view> operands;
 };
 
+// Standard output and input through the C library alone: the C++ streams' start-up (their
+// locale above all) took longer than the whole answer.
+void write(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// The next line of standard input, without its line break; false at the end.
+bool readLine(std::string &line)
+{
+    line.clear();
+    int c;
+    while ((c = std::getc(stdin)) != EOF && c != '\n')
+        line += static_cast<char>(c);
+    return c != EOF || !line.empty();
+}
+
 // An error line: the program's name, then the message's pieces.
 int fail(int status, std::initializer_list<std::string_view> message)
 {
@@ -57,7 +73,7 @@ int fail(int status, std::initializer_list<std::string_view> message)
     for (std::string_view piece : message)
         line += piece;
     line += '\n';
-    std::cerr << line;
+    std::fwrite(line.data(), 1, line.size(), stderr);
     return status;
 }
 
@@ -106,10 +122,13 @@ int answer(const conversion::QueryResult &result, std::string_view query, const 
     if (const auto *refusal = std::get_if<conversion::QueryRefusal>(&result))
         return refuse(*refusal, query);
     const auto &answered = std::get<conversion::QueryAnswer>(result);
-    std::cout << answered.result;
-    if (options.unit)
-        std::cout << ' ' << answered.targetUnit;
-    std::cout << '\n';
+    std::string line = answered.result;
+    if (options.unit) {
+        line += ' ';
+        line += answered.targetUnit;
+    }
+    line += '\n';
+    write(line);
     return kAnswered;
 }
 
@@ -120,7 +139,7 @@ int answerLines(const conversion::ConversionType &type, const Options &options, 
 {
     int status = kAnswered;
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (readLine(line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos)
@@ -129,7 +148,7 @@ int answerLines(const conversion::ConversionType &type, const Options &options, 
             conversion::convertNumber(type, line, *options.precision, decimal), line, options);
         if (lineStatus != kAnswered)
             status = lineStatus;
-        std::cout.flush();
+        std::fflush(stdout);
     }
     return status;
 }
@@ -137,9 +156,13 @@ int answerLines(const conversion::ConversionType &type, const Options &options, 
 void list()
 {
     for (const conversion::Group &group : conversion::groups()) {
-        std::cout << conversion::stringText(group.stringNumber) << '\n';
-        for (int index = 0; index < group.typeCount; ++index)
-            std::cout << "  " << conversion::stringText(group.code + index) << '\n';
+        write(conversion::stringText(group.stringNumber));
+        write("\n");
+        for (int index = 0; index < group.typeCount; ++index) {
+            write("  ");
+            write(conversion::stringText(group.code + index));
+            write("\n");
+        }
     }
 }
 
@@ -198,10 +221,11 @@ int run(int argc, char **argv)
         if (name == "--") {
             operandsOnly = true;
         } else if (name == "-h" || name == "--help") {
-            std::cout << kUsage;
+            write(kUsage);
             return kAnswered;
         } else if (name == "-V" || name == "--version") {
-            std::cout << kProgram << ' ' << MENSURA_VERSION << '\n';
+            write(kProgram);
+            write(" " MENSURA_VERSION "\n");
             return kAnswered;
         } else if (name == "-l" || name == "--list") {
             list();
@@ -258,8 +282,7 @@ int run(int argc, char **argv)
 int main(int argc, char **argv)
 {
     const int status = run(argc, argv);
-    std::cout.flush();
-    if (!std::cout)
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return fail(kUnreadable, {"cannot write the output"});
     return status;
 }
