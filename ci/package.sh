@@ -139,9 +139,17 @@ dpkg-deb -x "$deb" "$tmp/deb"
 # Control flow protection needs every object linked to be marked for it, and Debian 12's C
 # library start files (crt1.o, crti.o) are not, so no Debian 12 executable has it; Debian 12's
 # dpkg-buildflags do not ask for it either.
+hardening-check --nocfprotection "$tmp/deb/usr/bin/mensura" \
+    || fail "the packaged mensura is not built with every hardening flag"
+# hardening-check finds no fortified call in mensura-convert, and there is none to find: its own
+# calls that _FORTIFY_SOURCE could check copy within strings, whose sizes the compiler does not
+# know, and the parts of the C++ library linked into it come as Debian built them. That it was
+# compiled with the flag is read from the build's own commands instead.
+hardening-check --nocfprotection --nofortify "$tmp/deb/usr/bin/mensura-convert" \
+    || fail "the packaged mensura-convert is not built with every hardening flag"
+ninja -C "$build_dir" -t commands mensura-convert | grep -q -- '-D_FORTIFY_SOURCE=[23]' \
+    || fail "mensura-convert is not compiled with _FORTIFY_SOURCE"
 for program in mensura mensura-convert; do
-    hardening-check --nocfprotection "$tmp/deb/usr/bin/$program" \
-        || fail "the packaged $program is not built with every hardening flag"
     check_runpath --none "$tmp/deb/usr/bin/$program"
 done
 echo "the packaged mensura and mensura-convert carry no RUNPATH"
