@@ -57,7 +57,7 @@ declare -A goals=(
 )
 declare -A weights=(
     [fuzz_number]=36
-    [fuzz_query]=15
+    [fuzz_query]=20
     [fuzz_settings]=20
     [fuzz_settings_ini]=44
 )
