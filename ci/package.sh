@@ -7,9 +7,9 @@
 # package with lintian (any error or warning fails) and the executable with hardening-check,
 # checks that no executable carries a RUNPATH that reaches outside the system's libraries,
 # installs mensura_<version>_<arch>.deb with apt-get, validates the installed desktop entry and
-# AppStream metainfo, checks the installed files, then starts /usr/bin/mensura on a headless X
-# server with a window manager and a fresh home folder, opens its help, closes it with
-# File > Exit (Ctrl+X) and checks that it saved its settings. A copy installed under a private
+# AppStream metainfo, checks the installed files and runs the installed mensura-convert, then
+# starts /usr/bin/mensura on a headless X server with a window manager and a fresh home folder,
+# opens its help, closes it with File > Exit (Ctrl+X) and checks that it saved its settings. A copy installed under a private
 # prefix must find its help file too. Works on a fresh Debian 12 machine as root or as a user
 # with sudo; the package stays installed.
 #
@@ -141,8 +141,18 @@ dpkg-deb -x "$deb" "$tmp/deb"
 # dpkg-buildflags do not ask for it either.
 hardening-check --nocfprotection "$tmp/deb/usr/bin/mensura" \
     || fail "the packaged mensura is not built with every hardening flag"
-check_runpath --none "$tmp/deb/usr/bin/mensura"
-echo "the packaged mensura carries no RUNPATH"
+# hardening-check finds no fortified call in mensura-convert, and there is none to find: its own
+# calls that _FORTIFY_SOURCE could check copy within strings, whose sizes the compiler does not
+# know, and the parts of the C++ library linked into it come as Debian built them. That it was
+# compiled with the flag is read from the build's own commands instead.
+hardening-check --nocfprotection --nofortify "$tmp/deb/usr/bin/mensura-convert" \
+    || fail "the packaged mensura-convert is not built with every hardening flag"
+ninja -C "$build_dir" -t commands mensura-convert | grep -q -- '-D_FORTIFY_SOURCE=[23]' \
+    || fail "mensura-convert is not compiled with _FORTIFY_SOURCE"
+for program in mensura mensura-convert; do
+    check_runpath --none "$tmp/deb/usr/bin/$program"
+done
+echo "the packaged mensura and mensura-convert carry no RUNPATH"
 
 # A copy installed under any prefix finds its help file through <prefix>/share/mensura.
 step "Install under a private prefix"
@@ -169,9 +179,12 @@ check_file() { [ -s "$1" ] || fail "missing $1"; }
 check_file /usr/bin/mensura
 check_file /usr/share/mensura/metrika.hlp
 check_file /usr/share/man/man1/mensura.1.gz
+check_file /usr/bin/mensura-convert
+check_file /usr/share/man/man1/mensura-convert.1.gz
 check_file /usr/share/doc/mensura/copyright
 check_file /usr/share/doc/mensura/changelog.gz
-gzip -t /usr/share/man/man1/mensura.1.gz /usr/share/doc/mensura/changelog.gz
+gzip -t /usr/share/man/man1/mensura.1.gz /usr/share/man/man1/mensura-convert.1.gz \
+    /usr/share/doc/mensura/changelog.gz
 zcat /usr/share/doc/mensura/changelog.gz | head -n1 | grep -q "^mensura ($version) " \
     || fail "the changelog's latest entry is not $version"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
@@ -188,7 +201,18 @@ for size in "${icon_sizes[@]}"; do
         fail "$png is $width x $height, not $size x $size"
     fi
 done
-echo "help file, man page, copyright, changelog and icons (scalable, ${icon_sizes[*]} px) are installed"
+echo "help file, man pages, copyright, changelog and icons (scalable, ${icon_sizes[*]} px) are installed"
+
+step "The installed /usr/bin/mensura-convert"
+# The command line needs no desktop: no DISPLAY, and no Qt library among what it loads.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/mensura-convert 10 ft m)" = 3.048 ] \
+    || fail "mensura-convert 10 ft m does not print 3.048"
+if ldd /usr/bin/mensura-convert | grep -q 'libQt'; then
+    fail "mensura-convert loads Qt"
+fi
+man -l /usr/share/man/man1/mensura-convert.1.gz >/dev/null 2>"$tmp/man.log" \
+    && ! [ -s "$tmp/man.log" ] || { cat "$tmp/man.log" >&2; fail "man mensura-convert warns"; }
+echo "mensura-convert answers 3.048 without Qt, and its man page reads cleanly"
 
 step "Headless X server and window manager"
 exec 3>"$tmp/display"

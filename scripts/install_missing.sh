@@ -19,7 +19,7 @@ mensura_build_packages=(
 # single-instance test starts the program again and again on a private X display and bus.
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
-    xvfb openbox xdotool x11-utils dbus-daemon python3-dbus
+    xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales
 )
 
 # apt-get ARGS... as root, through sudo when needed.

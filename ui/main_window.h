@@ -118,6 +118,8 @@ private:
     void mnuHelpItem_Click(int index);
     void mnuPopItem_Click(int index);
     void setPrecisionChecks();
+    // The clipboard's text without one line break at its end (LF or CRLF).
+    QString clipboardNumber() const;
     bool pasteAllowed() const;
     void Paste();
     void Copy();
@@ -148,6 +150,9 @@ private:
     // strFormat, the current number pattern, held as its row of the precision table, whose
     // pattern was read while compiling.
     std::size_t m_precision = conversion::kStartPrecision;
+    // The user's decimal separator as the number parser takes it: ',' where the system locale
+    // writes a decimal comma, '.' otherwise.
+    char m_decimal = '.';
 
     // Controls, by the names the window's description gives them.
     QWidget *m_client = nullptr;

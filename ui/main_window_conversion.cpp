@@ -83,7 +83,7 @@ void frmMain::lstType_Click()
 
 bool frmMain::inputReady() const
 {
-    return conversion::isNumeric(txtInput->text().toStdString());
+    return conversion::isNumeric(txtInput->text().toStdString(), m_decimal);
 }
 
 bool frmMain::somethingToClear() const
@@ -95,7 +95,7 @@ void frmMain::Calculate()
 {
     const conversion::Calculation run = conversion::calculate(
         txtInput->text().toStdString(), intGroup, selectedIndex(lstType),
-        conversion::kPrecisions[m_precision], dblResult);
+        conversion::kPrecisions[m_precision], dblResult, m_decimal);
     if (run.input)
         dblInput = *run.input;
     switch (run.outcome()) {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# How long mensura-convert takes to answer one query, from exec to exit, beside GNU units
+# answering the same question and /bin/true (what starting any program costs), measured with
+# hyperfine in one sitting, one command after the other.
+#
+#   bench/cli.sh [build-dir]         (default build/; mensura-convert is built there if missing)
+#
+# Environment: RUNS (default 300 a command), OUT (default build-bench-cli). Writes
+# $OUT/cli.json and $OUT/cli.md (hyperfine's export) and prints the medians, means and minima
+# and the ratio of mensura-convert to units. Installs hyperfine and units on Debian 12 as root
+# or with sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/install_missing.sh
+
+build=${1:-build}
+runs=${RUNS:-300}
+out=${OUT:-build-bench-cli}
+
+install_missing "${mensura_build_packages[@]}" hyperfine units
+if [ ! -x "$build/cli/mensura-convert" ]; then
+    [ -f "$build/CMakeCache.txt" ] \
+        || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake --build "$build" --target mensura-convert
+fi
+program=$(realpath "$build/cli/mensura-convert")
+[ "$("$program" 10 ft m)" = 3.048 ] || { echo "mensura-convert 10 ft m does not answer 3.048" >&2; exit 1; }
+
+mkdir -p "$out"
+# The same question to both converters, in the C locale, so neither reads a locale of the
+# user's; -N runs each command without a shell in between.
+LC_ALL=C hyperfine -N --warmup 20 --runs "$runs" \
+    --export-json "$out/cli.json" --export-markdown "$out/cli.md" \
+    --command-name "mensura-convert 10 ft m" "$program 10 ft m" \
+    --command-name "units -t '10 ft' m" "units -t '10 ft' m" \
+    --command-name "/bin/true" "/bin/true"
+
+python3 - "$out/cli.json" <<'PY'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+names = ["mensura-convert 10 ft m", "units -t '10 ft' m", "/bin/true"]
+for figure in ("median", "mean", "min"):
+    ours, units, true = (results[name][figure] * 1000 for name in names)
+    print(f"{figure:6}  mensura-convert {ours:6.2f} ms  units {units:6.2f} ms  "
+          f"/bin/true {true:6.2f} ms  mensura-convert / units {ours / units:.2f}")
+print("goal: mensura-convert / units at most 0.3 (medians, on a quiet machine)")
+PY
