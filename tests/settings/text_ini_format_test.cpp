@@ -42,15 +42,15 @@ TEST(TextIniFormat, ReadsWhatQtsIniFormatWrites)
         for (const auto &[key, text] : kEntries)
             qt.setValue(key, text);
     }
-    const QSettings::SettingsMap read = parseTextIni(fileText(path));
+    const IniEntries read = parseTextIni(fileText(path));
     EXPECT_EQ(read.size(), qsizetype(std::size(kEntries)));
     for (const auto &[key, text] : kEntries)
-        EXPECT_EQ(read.value(key).toString(), text) << qPrintable(key);
+        EXPECT_EQ(read.value(key), text) << qPrintable(key);
 }
 
 TEST(TextIniFormat, QtsIniFormatReadsWhatItWrites)
 {
-    QSettings::SettingsMap entries;
+    IniEntries entries;
     for (const auto &[key, text] : kEntries)
         entries.insert(key, text);
     QTemporaryDir dir;
@@ -79,12 +79,12 @@ TEST(TextIniFormat, KeepsEveryTextItWrites)
         QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00),
         QStringLiteral("@\"quoted\", ; = @@ \\ ") + QChar(0x1F) + QStringLiteral("f"),
     };
-    QSettings::SettingsMap entries;
+    IniEntries entries;
     for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i)
         entries.insert(QStringLiteral("Calculator/Text %1").arg(i), texts[i]);
-    const QSettings::SettingsMap back = parseTextIni(writeTextIni(entries));
+    const IniEntries back = parseTextIni(writeTextIni(entries));
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        EXPECT_EQ(back.value(it.key()).toString(), it.value().toString()) << qPrintable(it.key());
+        EXPECT_EQ(back.value(it.key()), it.value()) << qPrintable(it.key());
 }
 
 TEST(TextIniFormat, LinesAsPeopleAndOtherProgramsWriteThem)
@@ -113,9 +113,9 @@ TEST(TextIniFormat, LinesAsPeopleAndOtherProgramsWriteThem)
         {"group named like a subsection", "[A]\nk=1\n[A/B]\nx=2\n", "A/k", "1"},
     };
     for (const Case &c : cases) {
-        const QSettings::SettingsMap read = parseTextIni(c.text);
+        const IniEntries read = parseTextIni(c.text);
         if (c.value)
-            EXPECT_EQ(read.value(c.key).toString(), *c.value) << c.name;
+            EXPECT_EQ(read.value(c.key), *c.value) << c.name;
         else
             EXPECT_FALSE(read.contains(c.key)) << c.name;
     }
