@@ -111,21 +111,44 @@ IniFile::IniFile(QString path)
 
 void IniFile::read()
 {
-    FileText text = readFile(m_path);
-    m_entries = text.found == Found::Read ? parseTextIni(text.bytes) : IniEntries();
-    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
-        m_entries.insert(it.key(), it.value());
+    const FileText text = readFile(m_path);
+    keepEntries(text.found == Found::Read ? QByteArrayView(text.bytes) : QByteArrayView());
+}
+
+void IniFile::keepEntries(QByteArrayView data)
+{
+    m_text.clear();
+    m_entries.clear();
+    m_sections.clear();
+    readTextIni(data, m_text, [this](const QString &section, qsizetype key, qsizetype value) {
+        if (m_sections.isEmpty() || m_sections.constLast() != section)
+            m_sections.append(section);
+        m_entries.append({key, value, m_sections.size() - 1});
+    });
+    m_text.squeeze();
+    m_entries.squeeze();
 }
 
 QString IniFile::value(const QString &key, const QString &defaultText) const
 {
-    const auto found = m_entries.constFind(key);
-    return found == m_entries.cend() ? defaultText : found.value();
+    const auto unsaved = m_unsaved.constFind(key);
+    if (unsaved != m_unsaved.cend())
+        return unsaved.value();
+    // The last of the same key counts.
+    const QStringView text(m_text);
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        const Entry &e = m_entries[i];
+        const qsizetype end = i + 1 < m_entries.size() ? m_entries[i + 1].key : text.size();
+        const QString &section = m_sections[e.section];
+        if (key.size() == section.size() + (e.value - e.key) && key.startsWith(section)
+            && QStringView(key).sliced(section.size()) == text.sliced(e.key, e.value - e.key))
+            return text.sliced(e.value, end - e.value).toString();
+    }
+    return defaultText;
 }
 
 void IniFile::setValue(const QString &key, const QString &text)
 {
-    m_entries.insert(key, text);
     m_unsaved.insert(key, text);
 }
 
@@ -143,17 +166,19 @@ bool IniFile::save()
     now.bytes.clear();
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
         entries.insert(it.key(), it.value());
+    QByteArray text;
     {
         // The temporary file gets the old file's permissions; the rename replaces the file (or
         // the file a link names) as one step.
         QSaveFile file(m_path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        const QByteArray text = writeTextIni(entries);
+        text = writeTextIni(entries);
+        entries.clear();
         if (file.write(text) != text.size() || !file.commit())
             return false;
     }
-    m_entries = std::move(entries);
     m_unsaved.clear();
+    keepEntries(text);
     return true;
 }

@@ -2,6 +2,9 @@
 
 #include "platform/qt/text_ini_format.h"
 
+#include <QList>
+#include <QStringList>
+
 // One INI file on disk (text_ini_format.h), read whole and written whole.
 //
 // Only a regular file is read: a FIFO, a socket, a device or a folder at the path is taken as
@@ -29,7 +32,21 @@ public:
     bool hasUnsaved() const { return !m_unsaved.isEmpty(); }
 
 private:
+    // The entries read, in the file's order: keys and values one after the other in one text,
+    // and for each where its key and value start (the value ends where the next key starts) and
+    // its section. A file of many short lines takes a few times its size so, where a map of
+    // strings took more than ten.
+    struct Entry
+    {
+        qsizetype key;
+        qsizetype value;
+        qsizetype section; // in m_sections
+    };
+    void keepEntries(QByteArrayView data);
+
     QString m_path;
-    IniEntries m_entries;
+    QString m_text;
+    QList<Entry> m_entries;
+    QStringList m_sections; // each with its '/', empty for [General]
     IniEntries m_unsaved;
 };

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <cstring>
 
 namespace {
@@ -100,9 +102,8 @@ int hexValue(char c)
 }
 
 // "%XX" and "%UXXXX" stand for characters, a backslash for the '/' of a subgroup.
-QString unescapedKey(QByteArrayView text)
+void appendUnescapedKey(QString &key, QByteArrayView text)
 {
-    QString key;
     for (qsizetype i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '\\') {
@@ -132,7 +133,6 @@ QString unescapedKey(QByteArrayView text)
         appendBytes(key, text.sliced(i, end - i));
         i = end;
     }
-    return key;
 }
 
 void appendEscapedKey(QByteArray &out, const QString &key)
@@ -160,15 +160,15 @@ void appendEscapedKey(QByteArray &out, const QString &key)
 // dropped), backslash escapes (C's, "\xHH..." and octal), a backslash before the line's end
 // continuing it on the next line, and blanks after an unquoted value dropped. Commas are part
 // of the text.
-QString unescapedValue(QByteArrayView text)
+void appendUnescapedValue(QString &value, QByteArrayView text)
 {
-    QString value;
+    const qsizetype start = value.size();
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
     bool quoted = false; // inside quotes now
     bool anyQuotes = false;
-    qsizetype kept = 0; // the end of what blanks at the end may not be chopped from
+    qsizetype kept = start; // the end of what blanks at the end may not be chopped from
     while (i < text.size()) {
         const char c = text[i];
         if (c == '"') {
@@ -255,11 +255,13 @@ QString unescapedValue(QByteArrayView text)
     }
     // Qt's own writer marks a text that starts with "@" by doubling it, and one that holds a
     // zero character as "@String(...)"; every other "@" notation stays the text it is.
-    if (value.startsWith(u"@@"))
-        value.remove(0, 1);
-    else if (value.startsWith(u"@String(") && value.endsWith(u')'))
-        value = value.sliced(8, value.size() - 9);
-    return value;
+    const QStringView written = QStringView(value).sliced(start);
+    if (written.startsWith(u"@@")) {
+        value.remove(start, 1);
+    } else if (written.startsWith(u"@String(") && written.endsWith(u')')) {
+        value.remove(start, 8);
+        value.chop(1);
+    }
 }
 
 void appendEscapedValue(QByteArray &out, const QString &text)
@@ -360,9 +362,10 @@ void appendEscapedValue(QByteArray &out, const QString &text)
 
 } // namespace
 
-IniEntries parseTextIni(QByteArrayView data)
+void readTextIni(
+    QByteArrayView data, QString &text,
+    const std::function<void(const QString &section, qsizetype key, qsizetype value)> &took)
 {
-    IniEntries entries;
     QByteArrayView rest = data;
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
@@ -393,8 +396,8 @@ IniEntries parseTextIni(QByteArrayView data)
             continue;
         if (line.front() == '[') {
             qsizetype close = line.indexOf(']');
-            const QString name = unescapedKey(
-                line.sliced(1, (close < 0 ? line.size() : close) - 1));
+            QString name;
+            appendUnescapedKey(name, line.sliced(1, (close < 0 ? line.size() : close) - 1));
             if (name.compare(u"General", Qt::CaseInsensitive) == 0)
                 section.clear();
             else if (name.compare(u"%General", Qt::CaseInsensitive) == 0)
@@ -409,11 +412,25 @@ IniEntries parseTextIni(QByteArrayView data)
         QByteArrayView keyText = line.first(equals);
         while (!keyText.isEmpty() && isBlank(keyText.back()))
             keyText.chop(1);
-        const QString key = unescapedKey(keyText);
-        if (key.isEmpty())
+        const qsizetype key = text.size();
+        appendUnescapedKey(text, keyText);
+        if (text.size() == key)
             continue;
-        entries.insert(section + key, unescapedValue(line.sliced(equals + 1)));
+        const qsizetype value = text.size();
+        appendUnescapedValue(text, line.sliced(equals + 1));
+        took(section, key, value);
     }
+}
+
+IniEntries parseTextIni(QByteArrayView data)
+{
+    IniEntries entries;
+    QString text;
+    readTextIni(data, text,
+                [&text, &entries](const QString &section, qsizetype key, qsizetype value) {
+                    entries.insert(section + text.sliced(key, value - key), text.sliced(value));
+                    text.truncate(key);
+                });
     return entries;
 }
 

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 // The text of an INI file in which every value is the text it says. Qt's own INI format decodes
 // its notations on reading ("@Variant(...)" into whatever registered type the bytes name,
 // "@ByteArray(...)", "@Rect(...)" and more), and with the GUI types registered some of Qt 6.4's
@@ -23,4 +25,13 @@
 using IniEntries = QMap<QString, QString>;
 
 IniEntries parseTextIni(QByteArrayView data);
+
+// The reader itself, for a caller that keeps entries its own way: each entry's key and then its
+// value are appended to text, and took(section, key, value) is told the section (with its '/',
+// empty for [General]) and where the two start (the value ends at text's end); it may keep them
+// there or truncate text. Entries come in the file's order, so of two with the same full key
+// the later one counts.
+void readTextIni(
+    QByteArrayView data, QString &text,
+    const std::function<void(const QString &section, qsizetype key, qsizetype value)> &took);
 QByteArray writeTextIni(const IniEntries &entries);
