@@ -5,7 +5,7 @@
 //
 //   lf       many "key=value" lines ending in LF, in a few sections
 //   cr       the same lines ending in CR alone
-//   quotes   one value that is all '"'
+//   quotes   one value that is all 'x"' over and over
 //   percent  one key that is all '%'
 //
 // The counters: bytes (the file's size), peak_MB (the most memory held at once during the read,
@@ -120,7 +120,8 @@ QByteArray fileOf(Shape shape, qsizetype size)
     }
     case Quotes:
         text += "[Calculator]\nUser%20Application%20Path=";
-        text += QByteArray(size, '"');
+        for (qsizetype i = 0; i < size / 2; ++i)
+            text += "x\"";
         text += '\n';
         break;
     case Percent:

@@ -52,6 +52,17 @@ declare -A goals=(
     [fuzz_settings]=10000000
     [fuzz_settings_ini]=3000000
 )
+# The longest input and the seconds one input may take, where libFuzzer's defaults (4096 bytes,
+# 1200 s; -timeout=10 here) would not do: the settings file is read at every start and every
+# lookup, so a file of 1 MB must be read in a few milliseconds, and one that takes time in
+# proportion to the square of its size (a second or more at 1 MB) is a find. The address pass
+# runs several times slower, and gets three times the limit.
+declare -A max_lens=(
+    [fuzz_settings_ini]=1048576
+)
+declare -A timeouts=(
+    [fuzz_settings_ini]=1
+)
 declare -A weights=(
     [fuzz_number]=36
     [fuzz_settings]=20
@@ -126,8 +137,11 @@ run_pass() { # fuzzer, pass name, build dir, seconds, goal of runs (0: none), li
     # The workers share what they find through the corpus folder, looking at it every ten
     # seconds: every second, as by default, each of them spent a twentieth of its time listing
     # the others' finds.
-    local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss_limit_mb"
+    local timeout=${timeouts[$f]:-10}
+    [ "$pass" = address ] && timeout=$((timeout * 3))
+    local args=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss_limit_mb"
                 -reload=10 -print_final_stats=1 -artifact_prefix="$artifacts"/)
+    [ -n "${max_lens[$f]:-}" ] && args+=(-max_len="${max_lens[$f]}")
     [ -n "${dictionaries[$f]:-}" ] && args+=(-dict="${dictionaries[$f]}")
     [ "$goal" -gt 0 ] && args+=(-runs=$(((goal + workers - 1) / workers)))
     args+=("$@")
@@ -171,7 +185,9 @@ merge_corpus() { # fuzzer
     local merged=$corpus.merging
     rm -rf "$merged"
     mkdir -p "$merged"
-    if build-fuzz/fuzz/"$f" -merge=1 -timeout=10 -rss_limit_mb="$rss_limit_mb" \
+    local max_len=()
+    [ -n "${max_lens[$f]:-}" ] && max_len=(-max_len="${max_lens[$f]}")
+    if build-fuzz/fuzz/"$f" -merge=1 -timeout=10 -rss_limit_mb="$rss_limit_mb" "${max_len[@]}" \
         "$merged" "$corpus" >"build-fuzz/logs/$f/merge.log" 2>&1; then
         echo "   corpus of $f: $(find "$corpus" -type f | wc -l) inputs merged into $(find "$merged" -type f | wc -l)"
         rm -rf "$corpus"
@@ -188,6 +204,20 @@ for f in "${chosen[@]}"; do
         cp -R fuzz/corpus/"$s"/. build-fuzz/corpus/"$f"/
     done
 done
+# Large files grow from small ones slowly, so the settings file's fuzzer starts from a few of
+# the longest length, made here rather than kept in the tree: lines that end in CR alone, a
+# value of quotes with text between them, and a key of '%'. Each shape once took seconds.
+if [[ " ${chosen[*]} " == *" fuzz_settings_ini "* ]]; then
+    large() { # file, first line, text repeated to fill the file, last line
+        awk -v first="$2" -v unit="$3" -v last="$4" -v size="${max_lens[fuzz_settings_ini]}" \
+            'BEGIN { printf "%s", first; n = int((size - length(first) - length(last)) / length(unit))
+                     for (i = 0; i < n; i++) printf "%s", unit; printf "%s", last }' \
+            >"build-fuzz/corpus/fuzz_settings_ini/$1"
+    }
+    large large_cr_lines.ini $'[AppState]\r' $'Top=1\r' ""
+    large large_quotes.ini $'[Calculator]\nUser%20Application%20Path=' 'x"' $'\n'
+    large large_percent_key.ini $'[Calculator]\n' '%' $'=v\n'
+fi
 
 # The time is shared out by weight, and what a fuzzer leaves by reaching its goal early goes
 # to those after it.
