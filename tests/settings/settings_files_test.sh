@@ -123,63 +123,65 @@ make_socket() { python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bi
 
 # Each case runs in a subshell of its own, so that one that fails leaves the others to run.
 case_empty_lock() { # a lock left by a kill during a save: empty files
-new_case "empty lock"
-: >"$config/UnitDesk.ini.lock"
-: >"$config/win.ini.lock"
-[ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$config"/*.lock
-run_mensura 0
-expect_saved
+    new_case "empty lock"
+    : >"$config/UnitDesk.ini.lock"
+    : >"$config/win.ini.lock"
+    [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$config"/*.lock
+    run_mensura 0
+    expect_saved
 }
 
 case_lock_folder() {
-new_case "lock folder"
-mkdir "$config/UnitDesk.ini.lock" "$config/win.ini.lock"
-[ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$config"/*.lock
-run_mensura 0
-expect_saved
+    new_case "lock folder"
+    mkdir "$config/UnitDesk.ini.lock" "$config/win.ini.lock"
+    [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$config"/*.lock
+    run_mensura 0
+    expect_saved
 }
 
 case_read_only_folder() { # old, empty locks in a folder the program may not write
-new_case "read-only folder"
-: >"$config/UnitDesk.ini.lock"
-: >"$config/win.ini.lock"
-touch -d '2 hours ago' "$config"/*.lock
-[ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$config"/*.lock
-before_store=$(cat "$config/UnitDesk.ini")
-before_files=$(ls -A "$config")
-chmod 555 "$config"
-if [ ${#as_user[@]} -gt 0 ] || [ ! -w "$config" ]; then
-    run_mensura ""
-    [ "$(cat "$config/UnitDesk.ini")" = "$before_store" ] || fail "$name: the store changed"
-    [ "$(layout_of "$config/win.ini")" = 1 ] || fail "$name: win.ini changed"
-    [ "$(ls -A "$config")" = "$before_files" ] || fail "$name: files were left: $(ls -A "$config")"
-else
-    say "$name: SKIPPED (modes do not hold for this user)"
-fi
-chmod 755 "$config"
+    new_case "read-only folder"
+    : >"$config/UnitDesk.ini.lock"
+    : >"$config/win.ini.lock"
+    touch -d '2 hours ago' "$config"/*.lock
+    [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$config"/*.lock
+    before_store=$(cat "$config/UnitDesk.ini")
+    before_files=$(ls -A "$config")
+    chmod 555 "$config"
+    if [ ${#as_user[@]} -gt 0 ] || [ ! -w "$config" ]; then
+        run_mensura ""
+        [ "$(cat "$config/UnitDesk.ini")" = "$before_store" ] || fail "$name: the store changed"
+        [ "$(layout_of "$config/win.ini")" = 1 ] || fail "$name: win.ini changed"
+        [ "$(ls -A "$config")" = "$before_files" ] || fail "$name: files were left: $(ls -A "$config")"
+    else
+        say "$name: SKIPPED (modes do not hold for this user)"
+    fi
+    chmod 755 "$config"
 }
 
 case_foreign_lock() {
-if [ ${#as_user[@]} -gt 0 ]; then
-    new_case "foreign lock"
-    for lock in UnitDesk.ini.lock win.ini.lock; do
-        : >"$config/$lock"
-        chown 0:0 "$config/$lock"
-        chmod 600 "$config/$lock"
-    done
-    # Sticky and root's: the user may add files but remove none of root's.
-    chown 0:0 "$config"
-    chmod 1777 "$config"
-    run_mensura 0
-    expect_saved
-    [ "$(stat -c %U "$config/UnitDesk.ini.lock")" = root ] || fail "$name: the lock was replaced"
-else
-    say "foreign lock: SKIPPED (needs root to make the locks)"
-fi
+    if [ ${#as_user[@]} -gt 0 ]; then
+        new_case "foreign lock"
+        for lock in UnitDesk.ini.lock win.ini.lock; do
+            : >"$config/$lock"
+            chown 0:0 "$config/$lock"
+            chmod 600 "$config/$lock"
+        done
+        # Sticky and root's: the user may add files but remove none of root's.
+        chown 0:0 "$config"
+        chmod 1777 "$config"
+        run_mensura 0
+        expect_saved
+        [ "$(stat -c %U "$config/UnitDesk.ini.lock")" = root ] || fail "$name: the lock was replaced"
+    else
+        say "foreign lock: SKIPPED (needs root to make the locks)"
+    fi
 }
 
 case_special_store() { # fifo|socket
     local kind=$1
+    [ "$kind" != socket ] || command -v python3 >/dev/null \
+        || { say "socket store: SKIPPED (python3 makes the socket)"; return 0; }
     new_case "$kind store"
     rm "$config/UnitDesk.ini"
     "make_$kind" "$config/UnitDesk.ini"
@@ -193,6 +195,8 @@ case_special_store() { # fifo|socket
 
 case_special_profile() { # fifo|socket
     local kind=$1
+    [ "$kind" != socket ] || command -v python3 >/dev/null \
+        || { say "socket profile: SKIPPED (python3 makes the socket)"; return 0; }
     new_case "$kind profile"
     rm "$config/win.ini"
     "make_$kind" "$config/win.ini"
@@ -203,18 +207,18 @@ case_special_profile() { # fifo|socket
 }
 
 case_relative_xdg() { # another user's links where a relative XDG_CONFIG_HOME would lead
-new_case "relative XDG"
-mkdir -p "$case_dir/relcfg"
-printf 'notes\n' >"$case_dir/notes.txt"
-ln -s "$case_dir/notes.txt" "$case_dir/relcfg/UnitDesk.ini"
-ln -s "$case_dir/notes.txt" "$case_dir/relcfg/win.ini"
-[ ${#as_user[@]} -eq 0 ] || chown -R -h 65534:65534 "$case_dir"
-run_mensura 0 XDG_CONFIG_HOME=relcfg XDG_CACHE_HOME=relcache XDG_DATA_HOME=reldata
-expect_saved
-[ "$(cat "$case_dir/notes.txt")" = notes ] || fail "$name: the linked file was written"
-for rel in relcache reldata; do
-    [ ! -e "$case_dir/$rel" ] || fail "$name: $rel was made"
-done
+    new_case "relative XDG"
+    mkdir -p "$case_dir/relcfg"
+    printf 'notes\n' >"$case_dir/notes.txt"
+    ln -s "$case_dir/notes.txt" "$case_dir/relcfg/UnitDesk.ini"
+    ln -s "$case_dir/notes.txt" "$case_dir/relcfg/win.ini"
+    [ ${#as_user[@]} -eq 0 ] || chown -R -h 65534:65534 "$case_dir"
+    run_mensura 0 XDG_CONFIG_HOME=relcfg XDG_CACHE_HOME=relcache XDG_DATA_HOME=reldata
+    expect_saved
+    [ "$(cat "$case_dir/notes.txt")" = notes ] || fail "$name: the linked file was written"
+    for rel in relcache reldata; do
+        [ ! -e "$case_dir/$rel" ] || fail "$name: $rel was made"
+    done
 }
 
 failed=()
