@@ -9,6 +9,7 @@
 #             for the settings file) or its share of the time is up;
 #   address   built with the address sanitizer too, a shorter run that starts from everything
 #             the depth pass found, so each of those inputs also runs with memory checked.
+# Before them, the settings file's fuzzer reads three large files once each, under its time limit.
 # Then it prints the runs, runs a second and peak memory of each pass.
 #
 #   ci/fuzz.sh                        every fuzzer
@@ -52,16 +53,17 @@ declare -A goals=(
     [fuzz_settings]=10000000
     [fuzz_settings_ini]=3000000
 )
-# The longest input and the seconds one input may take, where libFuzzer's defaults (4096 bytes,
-# 1200 s; -timeout=10 here) would not do: the settings file is read at every start and every
-# lookup, so a file of 1 MB must be read in a few milliseconds, and one that takes time in
-# proportion to the square of its size (a second or more at 1 MB) is a find. The address pass
-# runs several times slower, and gets three times the limit.
+# The longest input and the seconds one input may take, where libFuzzer's defaults (4096 bytes;
+# -timeout=10 here) would not do: the settings file is read at every start and at every lookup.
+# Read, checked, written and read again, a file of 1 MB takes well under a second in the depth
+# build (a tenth of that unchecked and uninstrumented), and one that takes time in proportion to
+# the square of its size (seconds at 1 MB uninstrumented, for one read) goes past the limit. The
+# address pass runs about three times slower, and gets three times the limit.
 declare -A max_lens=(
     [fuzz_settings_ini]=1048576
 )
 declare -A timeouts=(
-    [fuzz_settings_ini]=1
+    [fuzz_settings_ini]=3
 )
 declare -A weights=(
     [fuzz_number]=36
@@ -204,19 +206,24 @@ for f in "${chosen[@]}"; do
         cp -R fuzz/corpus/"$s"/. build-fuzz/corpus/"$f"/
     done
 done
-# Large files grow from small ones slowly, so the settings file's fuzzer starts from a few of
-# the longest length, made here rather than kept in the tree: lines that end in CR alone, a
-# value of quotes with text between them, and a key of '%'. Each shape once took seconds.
+# Large files grow from small ones slowly: the settings file's fuzzer first reads, once each
+# and under its time limit, three files of the longest length in the shapes that once took
+# seconds (lines that end in CR alone, a value of quotes with text between them, a key of '%'),
+# made here rather than kept in the tree. They stay out of the corpus, where inputs of a
+# megabyte would slow every run that starts from them a hundredfold.
+large_inputs=()
 if [[ " ${chosen[*]} " == *" fuzz_settings_ini "* ]]; then
-    large() { # file, first line, text repeated to fill the file, last line
+    large=build-fuzz/large/fuzz_settings_ini
+    mkdir -p "$large"
+    make_large() { # file, first line, text repeated to fill the file, last line
         awk -v first="$2" -v unit="$3" -v last="$4" -v size="${max_lens[fuzz_settings_ini]}" \
             'BEGIN { printf "%s", first; n = int((size - length(first) - length(last)) / length(unit))
-                     for (i = 0; i < n; i++) printf "%s", unit; printf "%s", last }' \
-            >"build-fuzz/corpus/fuzz_settings_ini/$1"
+                     for (i = 0; i < n; i++) printf "%s", unit; printf "%s", last }' >"$large/$1"
+        large_inputs+=("$large/$1")
     }
-    large large_cr_lines.ini $'[AppState]\r' $'Top=1\r' ""
-    large large_quotes.ini $'[Calculator]\nUser%20Application%20Path=' 'x"' $'\n'
-    large large_percent_key.ini $'[Calculator]\n' '%' $'=v\n'
+    make_large cr_lines.ini $'[AppState]\r' $'Top=1\r' ""
+    make_large quotes.ini $'[Calculator]\nUser%20Application%20Path=' 'x"' $'\n'
+    make_large percent_key.ini $'[Calculator]\n' '%' $'=v\n'
 fi
 
 # The time is shared out by weight, and what a fuzzer leaves by reaching its goal early goes
@@ -228,6 +235,24 @@ for f in "${chosen[@]}"; do
     weight_left=$((weight_left + weights[$f]))
 done
 fuzz_start=$SECONDS
+if [ ${#large_inputs[@]} -gt 0 ]; then
+    f=fuzz_settings_ini
+    mkdir -p build-fuzz/artifacts/$f build-fuzz/logs/$f
+    for pass in depth address; do
+        dir=build-fuzz
+        timeout=${timeouts[$f]}
+        [ $pass = address ] && dir=build-fuzz-asan && timeout=$((timeout * 3))
+        echo "== $f, $pass pass: the ${#large_inputs[@]} large inputs, ${timeout}s each at most"
+        if ! "$dir/fuzz/$f" -timeout="$timeout" -rss_limit_mb="$rss_limit_mb" \
+            -artifact_prefix=build-fuzz/artifacts/$f/ "${large_inputs[@]}" \
+            >"build-fuzz/logs/$f/large-$pass.log" 2>&1; then
+            echo "!! $f ($pass pass) failed on a large input; the end of build-fuzz/logs/$f/large-$pass.log:" >&2
+            tail -n 40 "build-fuzz/logs/$f/large-$pass.log" >&2
+            failed+=("$f (large inputs, $pass)")
+        fi
+    done
+    remaining=$((budget - (SECONDS - fuzz_start)))
+fi
 for f in "${chosen[@]}"; do
     share=$((remaining * weights[$f] / weight_left))
     address_seconds=$((share * address_share / 100))

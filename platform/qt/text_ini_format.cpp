@@ -436,12 +436,20 @@ IniEntries parseTextIni(QByteArrayView data)
 
 QByteArray writeTextIni(const IniEntries &entries)
 {
-    // Keys by section, [General] (keys without one) first, as Qt writes them.
+    // Keys by section, [General] (keys without one) first, as Qt writes them. A key that no
+    // section header can carry (an empty part before or after its first '/', or a first part
+    // that a reader takes for [General]) goes whole into [General], its '/'s written as '\\'.
     QMap<QString, QList<std::pair<QString, QString>>> sections;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        const qsizetype slash = it.key().indexOf(u'/');
-        const QString section = slash < 0 ? QStringLiteral("General") : it.key().first(slash);
-        const QString key = slash < 0 ? it.key() : it.key().sliced(slash + 1);
+        const QString &full = it.key();
+        qsizetype slash = full.indexOf(u'/');
+        if (slash == 0 || slash == full.size() - 1
+            || (slash > 0
+                && (full.first(slash).compare(u"General", Qt::CaseInsensitive) == 0
+                    || full.first(slash).compare(u"%General", Qt::CaseInsensitive) == 0)))
+            slash = -1;
+        const QString section = slash < 0 ? QStringLiteral("General") : full.first(slash);
+        const QString key = slash < 0 ? full : full.sliced(slash + 1);
         sections[section].append({key, it.value()});
     }
     QByteArray out;

@@ -94,6 +94,22 @@ TEST(TextIniFormat, KeepsEveryTextItWrites)
         EXPECT_EQ(back.value(it.key()), it.value()) << qPrintable(it.key());
 }
 
+TEST(TextIniFormat, KeepsEveryKeyItWrites)
+{
+    // Keys that no section header can carry: an empty part at either end of the first '/', a
+    // first part a reader takes for [General] (in any case, with Qt's '%' too), more '/'s.
+    const QString keys[] = {
+        QStringLiteral("Position/"),    QStringLiteral("/x"),        QStringLiteral("/"),
+        QStringLiteral("General/x"),    QStringLiteral("general/y"), QStringLiteral("%General/z"),
+        QStringLiteral("A/B/c"),        QStringLiteral("a//b"),      QStringLiteral("plain"),
+        QStringLiteral("A/ b ; = [x]"), QStringLiteral("A/#c"),
+    };
+    IniEntries entries;
+    for (const QString &key : keys)
+        entries.insert(key, QStringLiteral("v ") + key);
+    EXPECT_EQ(parseTextIni(writeTextIni(entries)), entries);
+}
+
 TEST(TextIniFormat, AValueReadAndWrittenAgainIsTheSameBytes)
 {
     // Each value in a file as our writer writes it; read and written again, the file is the same
