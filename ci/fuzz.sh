@@ -9,6 +9,7 @@
 #             for the query grammar, 3 M for the settings file) or its share of the time is up;
 #   address   built with the address sanitizer too, a shorter run that starts from everything
 #             the depth pass found, so each of those inputs also runs with memory checked.
+# Before them, the settings file's fuzzer reads three large files once each, under its time limit.
 # Then it prints the runs, runs a second and peak memory of each pass.
 #
 #   ci/fuzz.sh                        every fuzzer
@@ -54,6 +55,18 @@ declare -A goals=(
     [fuzz_query]=1000000
     [fuzz_settings]=10000000
     [fuzz_settings_ini]=3000000
+)
+# The longest input and the seconds one input may take, where libFuzzer's defaults (4096 bytes;
+# -timeout=10 here) would not do: the settings file is read at every start and at every lookup.
+# Read, checked, written and read again, a file of 1 MB takes well under a second in the depth
+# build (a tenth of that unchecked and uninstrumented), and one that takes time in proportion to
+# the square of its size (seconds at 1 MB uninstrumented, for one read) goes past the limit. The
+# address pass runs about three times slower, and gets three times the limit.
+declare -A max_lens=(
+    [fuzz_settings_ini]=1048576
+)
+declare -A timeouts=(
+    [fuzz_settings_ini]=3
 )
 declare -A weights=(
     [fuzz_number]=36
@@ -130,8 +143,11 @@ run_pass() { # fuzzer, pass name, build dir, seconds, goal of runs (0: none), li
     # The workers share what they find through the corpus folder, looking at it every ten
     # seconds: every second, as by default, each of them spent a twentieth of its time listing
     # the others' finds.
-    local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss_limit_mb"
+    local timeout=${timeouts[$f]:-10}
+    [ "$pass" = address ] && timeout=$((timeout * 3))
+    local args=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss_limit_mb"
                 -reload=10 -print_final_stats=1 -artifact_prefix="$artifacts"/)
+    [ -n "${max_lens[$f]:-}" ] && args+=(-max_len="${max_lens[$f]}")
     [ -n "${dictionaries[$f]:-}" ] && args+=(-dict="${dictionaries[$f]}")
     [ "$goal" -gt 0 ] && args+=(-runs=$(((goal + workers - 1) / workers)))
     args+=("$@")
@@ -175,7 +191,9 @@ merge_corpus() { # fuzzer
     local merged=$corpus.merging
     rm -rf "$merged"
     mkdir -p "$merged"
-    if build-fuzz/fuzz/"$f" -merge=1 -timeout=10 -rss_limit_mb="$rss_limit_mb" \
+    local max_len=()
+    [ -n "${max_lens[$f]:-}" ] && max_len=(-max_len="${max_lens[$f]}")
+    if build-fuzz/fuzz/"$f" -merge=1 -timeout=10 -rss_limit_mb="$rss_limit_mb" "${max_len[@]}" \
         "$merged" "$corpus" >"build-fuzz/logs/$f/merge.log" 2>&1; then
         echo "   corpus of $f: $(find "$corpus" -type f | wc -l) inputs merged into $(find "$merged" -type f | wc -l)"
         rm -rf "$corpus"
@@ -192,6 +210,25 @@ for f in "${chosen[@]}"; do
         cp -R fuzz/corpus/"$s"/. build-fuzz/corpus/"$f"/
     done
 done
+# Large files grow from small ones slowly: the settings file's fuzzer first reads, once each
+# and under its time limit, three files of the longest length in the shapes that once took
+# seconds (lines that end in CR alone, a value of quotes with text between them, a key of '%'),
+# made here rather than kept in the tree. They stay out of the corpus, where inputs of a
+# megabyte would slow every run that starts from them a hundredfold.
+large_inputs=()
+if [[ " ${chosen[*]} " == *" fuzz_settings_ini "* ]]; then
+    large=build-fuzz/large/fuzz_settings_ini
+    mkdir -p "$large"
+    make_large() { # file, first line, text repeated to fill the file, last line
+        awk -v first="$2" -v unit="$3" -v last="$4" -v size="${max_lens[fuzz_settings_ini]}" \
+            'BEGIN { printf "%s", first; n = int((size - length(first) - length(last)) / length(unit))
+                     for (i = 0; i < n; i++) printf "%s", unit; printf "%s", last }' >"$large/$1"
+        large_inputs+=("$large/$1")
+    }
+    make_large cr_lines.ini $'[AppState]\r' $'Top=1\r' ""
+    make_large quotes.ini $'[Calculator]\nUser%20Application%20Path=' 'x"' $'\n'
+    make_large percent_key.ini $'[Calculator]\n' '%' $'=v\n'
+fi
 
 # The time is shared out by weight, and what a fuzzer leaves by reaching its goal early goes
 # to those after it.
@@ -202,6 +239,24 @@ for f in "${chosen[@]}"; do
     weight_left=$((weight_left + weights[$f]))
 done
 fuzz_start=$SECONDS
+if [ ${#large_inputs[@]} -gt 0 ]; then
+    f=fuzz_settings_ini
+    mkdir -p build-fuzz/artifacts/$f build-fuzz/logs/$f
+    for pass in depth address; do
+        dir=build-fuzz
+        timeout=${timeouts[$f]}
+        [ $pass = address ] && dir=build-fuzz-asan && timeout=$((timeout * 3))
+        echo "== $f, $pass pass: the ${#large_inputs[@]} large inputs, ${timeout}s each at most"
+        if ! "$dir/fuzz/$f" -timeout="$timeout" -rss_limit_mb="$rss_limit_mb" \
+            -artifact_prefix=build-fuzz/artifacts/$f/ "${large_inputs[@]}" \
+            >"build-fuzz/logs/$f/large-$pass.log" 2>&1; then
+            echo "!! $f ($pass pass) failed on a large input; the end of build-fuzz/logs/$f/large-$pass.log:" >&2
+            tail -n 40 "build-fuzz/logs/$f/large-$pass.log" >&2
+            failed+=("$f (large inputs, $pass)")
+        fi
+    done
+    remaining=$((budget - (SECONDS - fuzz_start)))
+fi
 for f in "${chosen[@]}"; do
     share=$((remaining * weights[$f] / weight_left))
     address_seconds=$((share * address_share / 100))

@@ -1,9 +1,13 @@
 // readSettings on an arbitrary UnitDesk.ini, through the real INI store, as at start-up.
 //
 // Each input is written as the settings file, read through IniSettingsStore and must never crash
-// or hang. readSettings must agree with the converters on the texts the store hands out; a
-// record it reads must come back the same after writeSettings to an empty file and a read of
-// that file through a new store.
+// or hang; ci/fuzz.sh gives inputs up to 1 MB and a time limit a run that takes time in
+// proportion to the square of the input's size does not keep. readSettings must agree with the
+// converters on the texts the store hands out; a record it reads must come back the same after
+// writeSettings to an empty file and a read of that file through a new store. And the INI text
+// itself: every entry read from the input comes back the same through the writer and the reader
+// (bytes that are no UTF-8 and escapes of halves of character pairs included), the writer's text
+// reads and writes back as the same bytes, and the store finds what the reader read.
 //
 // The files live in a folder under TMPDIR (ci/fuzz.sh points it at a memory file system) that is
 // made once; each input costs a handful of system calls of its own besides those of the store.
@@ -11,6 +15,7 @@
 #include "settings_check.h"
 
 #include "platform/qt/ini_settings_store.h"
+#include "platform/qt/text_ini_format.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -39,21 +44,12 @@ struct Place
 
 Place readPlace;
 Place copyPlace;
-time_t fileTime = 1'000'000'000;
 
 Place makePlace(const QTemporaryDir &root, const QString &name)
 {
     const QString folder = root.filePath(name);
     FUZZ_CHECK(QDir().mkpath(folder));
     return {folder, QFile::encodeName(QDir(folder).filePath(kSettingsApplication + ".ini"))};
-}
-
-// The INI reader caches files by name and parses one again only when its size or its time has
-// changed; every file gets a time of its own, one second after the one before.
-void stampAnew(int fd)
-{
-    const timespec times[2] = {{0, UTIME_OMIT}, {++fileTime, 0}};
-    FUZZ_CHECK(futimens(fd, times) == 0);
 }
 
 void putFile(const Place &place, QByteArrayView data)
@@ -65,22 +61,36 @@ void putFile(const Place &place, QByteArrayView data)
         FUZZ_CHECK(n > 0 || (n < 0 && errno == EINTR));
         done += n > 0 ? n : 0;
     }
-    stampAnew(fd);
     FUZZ_CHECK(close(fd) == 0);
 }
 
-void restamp(const Place &place)
+// What the reader makes of the text must survive the writer and the reader, and the writer's
+// text is its own fixed point: a value read and written again is the same bytes.
+void checkText(QByteArrayView data, SettingsStore &store)
 {
-    const int fd = open(place.file.constData(), O_WRONLY | O_CLOEXEC);
-    FUZZ_CHECK(fd >= 0);
-    stampAnew(fd);
-    FUZZ_CHECK(close(fd) == 0);
+    const IniEntries read = parseTextIni(data);
+    const QByteArray written = writeTextIni(read);
+    const IniEntries again = parseTextIni(written);
+    FUZZ_CHECK(again == read);
+    FUZZ_CHECK(writeTextIni(again) == written);
+    // The store keeps what it reads its own way; a few of its entries, the last ones of the
+    // map, must be those of the map.
+    qsizetype looked = 0;
+    for (auto it = read.cend(); it != read.cbegin() && looked < 16; ++looked) {
+        --it;
+        const qsizetype slash = it.key().indexOf(u'/');
+        if (slash < 0)
+            continue;
+        const QString absent = QStringLiteral("absent") + QChar(1);
+        FUZZ_CHECK(store.read(it.key().first(slash), it.key().sliced(slash + 1), absent)
+                   == it.value());
+    }
 }
 
 // Whether a record comes back through the file depends on the record alone, and the fuzzer
 // reads the same few thousand records out of a great many files (the defaults above all), so
 // each record is written and read back once. The write, with its lock file, temporary file and
-// two flushes to the disk, cost three times as much as the read before it. The set holds the
+// flush to the disk, cost three times as much as the read before it. The set holds the
 // records' texts, a few megabytes at most; it starts afresh if it ever grows past 64 MB.
 bool firstTimeWritten(const AppSettings &record)
 {
@@ -107,9 +117,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // The program reads its settings with the application object up, and with it every type
     // that Qt's own INI reading could decode a value into; the store must decode none of them.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // File times are compared on every read; a fixed zone spares the C library a look at
-    // /etc/localtime each time one is converted.
-    qputenv("TZ", "UTC");
     // Qt's warnings about what it could not make of a file ("invalid type" and the like) are
     // expected by the thousand; a fatal message still aborts.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
@@ -133,21 +140,21 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    putFile(readPlace, QByteArrayView(data, qsizetype(size)));
+    const QByteArrayView input(data, qsizetype(size));
+    putFile(readPlace, input);
     fuzzing::ExpectedRead read;
     {
         IniSettingsStore store(kSettingsApplication, readPlace.folder);
         read = fuzzing::checkRead(store, fuzzing::sentinelRecord());
+        checkText(input, store);
     }
     if (read.ok && firstTimeWritten(read.settings)) {
-        // Written into an empty file, then parsed again from the disk by a new store: the
-        // restamp keeps the reader from taking the writer's parse out of Qt's cache.
+        // Written into an empty file, then parsed again from the disk by a new store.
         FUZZ_CHECK(unlink(copyPlace.file.constData()) == 0 || errno == ENOENT);
         {
             IniSettingsStore store(kSettingsApplication, copyPlace.folder);
             FUZZ_CHECK(writeSettings(store, read.settings));
         }
-        restamp(copyPlace);
         IniSettingsStore store(kSettingsApplication, copyPlace.folder);
         AppSettings back;
         back.intOrigLayout = read.settings.intOrigLayout;

@@ -132,9 +132,13 @@ HelpViewer::HelpViewer(QStringList searchFolders)
 {
     if (m_searchFolders.isEmpty()) {
         m_searchFolders << QStringLiteral(".") << QCoreApplication::applicationDirPath();
+        // Qt hands out a relative XDG_DATA_HOME as it is; the XDG Base Directory specification
+        // has it ignored, as it would name a folder under wherever the program was started.
         for (const QString &data :
-             QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-            m_searchFolders << QDir(data).filePath(QStringLiteral("mensura"));
+             QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+            if (QDir::isAbsolutePath(data))
+                m_searchFolders << QDir(data).filePath(QStringLiteral("mensura"));
+        }
         // The data folder that belongs to the installed executable (prefix/bin -> prefix/share).
         m_searchFolders << QDir(QCoreApplication::applicationDirPath())
                                .filePath(QStringLiteral("../share/mensura"));

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/qt/ini_file.h"
 #include "platform/settings_store.h"
 
-#include <memory>
-
-class QSettings;
-
-// One application's INI file, "<folder>/<application>.ini", one INI group a section. QSettings
-// writes through a temporary file and a rename, so a failed save leaves the old file whole.
+// One application's INI file, "<folder>/<application>.ini", one INI group a section, read once
+// when the store is made. A save writes through a temporary file and a rename, so a failed one
+// leaves the old file whole (see IniFile).
 class IniSettingsStore final : public SettingsStore
 {
 public:
@@ -20,5 +18,5 @@ public:
     bool sync() override;
 
 private:
-    std::unique_ptr<QSettings> m_file;
+    IniFile m_file;
 };

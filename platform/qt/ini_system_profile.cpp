@@ -1,11 +1,11 @@
 #include "platform/qt/ini_system_profile.h"
 
-#include "platform/qt/text_ini_format.h"
+#include "platform/qt/xdg_dirs.h"
 
-#include <QSettings>
+#include <QDir>
 
 IniSystemProfile::IniSystemProfile(const QString &folder)
-    : m_file(openTextIni(QStringLiteral("win.ini"), folder))
+    : m_file(QDir(folder.isEmpty() ? xdgConfigHome() : folder).filePath(QStringLiteral("win.ini")))
 { }
 
 IniSystemProfile::~IniSystemProfile() = default;
@@ -14,13 +14,13 @@ QString IniSystemProfile::GetProfileString(const QString &section, const QString
                                            const QString &defaultText)
 {
     // Another program may have changed the file since we last looked.
-    m_file->sync();
-    return textIniValue(*m_file, section, key, defaultText);
+    m_file.read();
+    return m_file.value(section + u'/' + key, defaultText);
 }
 
 void IniSystemProfile::WriteProfileString(const QString &section, const QString &key,
                                           const QString &text)
 {
-    m_file->setValue(section + u'/' + key, text);
-    m_file->sync();
+    m_file.setValue(section + u'/' + key, text);
+    m_file.save();
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/qt/ini_file.h"
 #include "platform/system_profile.h"
 
-#include <memory>
-
-class QSettings;
-
-// win.ini in the user's configuration folder.
+// win.ini in the user's configuration folder, read again at every lookup and written at every
+// change (see IniFile).
 class IniSystemProfile final : public SystemProfile
 {
 public:
@@ -20,5 +18,5 @@ public:
                             const QString &text) override;
 
 private:
-    std::unique_ptr<QSettings> m_file;
+    IniFile m_file;
 };

@@ -1,12 +1,8 @@
 #include "platform/qt/text_ini_format.h"
 
-#include "platform/qt/xdg_dirs.h"
+#include <QList>
 
-#include <QDir>
-#include <QFileDevice>
-#include <QIODevice>
-#include <QMap>
-#include <QStringDecoder>
+#include <functional>
 
 #include <cstring>
 
@@ -19,24 +15,79 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// A piece of UTF-8 as it is: QString::fromUtf8 would drop a byte order mark at its start, and a
-// piece may start anywhere in a value.
-QString fromUtf8Piece(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
-// Where the first of two bytes is in text from position from on, or the text's size.
+// Where the first of two bytes is in text from position from on, or the text's size. It looks no
+// further than that byte, so that finding every piece of a line or a file in turn is linear.
 qsizetype findEither(QByteArrayView text, qsizetype from, char a, char b)
 {
-    const char *const begin = text.data() + from;
-    std::size_t length = std::size_t(text.size() - from);
-    if (const void *found = std::memchr(begin, a, length))
-        length = std::size_t(static_cast<const char *>(found) - begin);
-    if (const void *found = std::memchr(begin, b, length))
-        length = std::size_t(static_cast<const char *>(found) - begin);
-    return from + qsizetype(length);
+    const char *const data = text.data();
+    qsizetype i = from;
+    while (i < text.size() && data[i] != a && data[i] != b)
+        ++i;
+    return i;
+}
+
+// Bytes of a file as text: UTF-8 where they form it (a byte order mark included, as a piece may
+// start anywhere in a value), and each other byte as the lone half of a character pair
+// U+DC80..U+DCFF, which the writer writes back as that byte. So a value in another encoding
+// (a Latin-1 path) survives a read and a write as the bytes it was.
+void appendBytes(QString &out, QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            qsizetype end = i + 1;
+            while (end < n && p[end] < 0x80)
+                ++end;
+            out += QLatin1StringView(reinterpret_cast<const char *>(p + i), end - i);
+            i = end;
+            continue;
+        }
+        // The sequence's length and the range of its second byte, which rules out overlong
+        // forms, encoded halves of pairs and code points past U+10FFFF.
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+            low = c == 0xE0 ? 0xA0 : 0x80;
+            high = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+            low = c == 0xF0 ? 0x90 : 0x80;
+            high = c == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool valid = length > 0 && i + length <= n && p[i + 1] >= low && p[i + 1] <= high;
+        for (int k = 1; valid && k < length; ++k) {
+            valid = (p[i + k] & 0xC0) == 0x80;
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        if (!valid) {
+            out += QChar(char16_t(0xDC00 + c));
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            out += QChar(QChar::highSurrogate(code));
+            out += QChar(QChar::lowSurrogate(code));
+        } else {
+            out += QChar(char16_t(code));
+        }
+        i += length;
+    }
+}
+
+bool isRawByte(char16_t c)
+{
+    return c >= 0xDC80 && c <= 0xDCFF;
 }
 
 int hexValue(char c)
@@ -51,9 +102,8 @@ int hexValue(char c)
 }
 
 // "%XX" and "%UXXXX" stand for characters, a backslash for the '/' of a subgroup.
-QString unescapedKey(QByteArrayView text)
+void appendUnescapedKey(QString &key, QByteArrayView text)
 {
-    QString key;
     for (qsizetype i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '\\') {
@@ -80,10 +130,9 @@ QString unescapedKey(QByteArrayView text)
         }
         // Other bytes are taken as they are, as UTF-8 where they form it.
         const qsizetype end = findEither(text, i + 1, '\\', '%');
-        key += fromUtf8Piece(text.sliced(i, end - i));
+        appendBytes(key, text.sliced(i, end - i));
         i = end;
     }
-    return key;
 }
 
 void appendEscapedKey(QByteArray &out, const QString &key)
@@ -111,15 +160,15 @@ void appendEscapedKey(QByteArray &out, const QString &key)
 // dropped), backslash escapes (C's, "\xHH..." and octal), a backslash before the line's end
 // continuing it on the next line, and blanks after an unquoted value dropped. Commas are part
 // of the text.
-QString unescapedValue(QByteArrayView text)
+void appendUnescapedValue(QString &value, QByteArrayView text)
 {
-    QString value;
+    const qsizetype start = value.size();
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
     bool quoted = false; // inside quotes now
     bool anyQuotes = false;
-    qsizetype kept = 0; // the end of what blanks at the end may not be chopped from
+    qsizetype kept = start; // the end of what blanks at the end may not be chopped from
     while (i < text.size()) {
         const char c = text[i];
         if (c == '"') {
@@ -135,7 +184,7 @@ QString unescapedValue(QByteArrayView text)
         }
         if (c != '\\') {
             const qsizetype end = findEither(text, i + 1, '\\', '"');
-            value += fromUtf8Piece(text.sliced(i, end - i));
+            appendBytes(value, text.sliced(i, end - i));
             i = end;
             if (quoted)
                 kept = value.size();
@@ -206,11 +255,13 @@ QString unescapedValue(QByteArrayView text)
     }
     // Qt's own writer marks a text that starts with "@" by doubling it, and one that holds a
     // zero character as "@String(...)"; every other "@" notation stays the text it is.
-    if (value.startsWith(u"@@"))
-        value.remove(0, 1);
-    else if (value.startsWith(u"@String(") && value.endsWith(u')'))
-        value = value.sliced(8, value.size() - 9);
-    return value;
+    const QStringView written = QStringView(value).sliced(start);
+    if (written.startsWith(u"@@")) {
+        value.remove(start, 1);
+    } else if (written.startsWith(u"@String(") && written.endsWith(u')')) {
+        value.remove(start, 8);
+        value.chop(1);
+    }
 }
 
 void appendEscapedValue(QByteArray &out, const QString &text)
@@ -274,6 +325,25 @@ void appendEscapedValue(QByteArray &out, const QString &text)
                        && text[i + 1].isLowSurrogate()) {
                 out += QStringView(text).sliced(i, 2).toUtf8();
                 ++i;
+            } else if (isRawByte(c)) {
+                // Bytes that were no UTF-8 go back as they came, unless together they would
+                // read as something else (as escapes in the file can make them): then as their
+                // numbers.
+                qsizetype end = i + 1;
+                while (end < text.size() && isRawByte(text[end].unicode()))
+                    ++end;
+                QByteArray bytes;
+                for (qsizetype k = i; k < end; ++k)
+                    bytes += char(text[k].unicode() - 0xDC00);
+                QString again;
+                appendBytes(again, bytes);
+                if (again == QStringView(text).sliced(i, end - i)) {
+                    out += bytes;
+                } else {
+                    for (qsizetype k = i; k < end; ++k)
+                        escapeHex(text[k].unicode());
+                }
+                i = end - 1;
             } else if (QChar::isSurrogate(c) || c == 0xFEFF) {
                 // A lone half of a pair has no UTF-8, and a byte order mark is dropped where a
                 // reader starts a piece of text: both go as their numbers.
@@ -290,30 +360,13 @@ void appendEscapedValue(QByteArray &out, const QString &text)
     }
 }
 
-bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
-{
-    map = parseTextIni(device.readAll());
-    return true;
-}
-
-bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
-{
-    const QByteArray text = writeTextIni(map);
-    if (device.write(text) != text.size())
-        return false;
-    // A file takes the text into its buffer, and a disk that is full or over quota halfway
-    // through writing it out cuts the file short without an error. Only the file's size tells;
-    // a short one is no save, and the file it was to replace stays as it was.
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    return !file || (file->flush() && file->size() == text.size());
-}
-
 } // namespace
 
-QSettings::SettingsMap parseTextIni(const QByteArray &data)
+void readTextIni(
+    QByteArrayView data, QString &text,
+    const std::function<void(const QString &section, qsizetype key, qsizetype value)> &took)
 {
-    QSettings::SettingsMap entries;
-    QByteArrayView rest(data);
+    QByteArrayView rest = data;
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
     QString section; // with its '/', empty for [General]
@@ -343,8 +396,8 @@ QSettings::SettingsMap parseTextIni(const QByteArray &data)
             continue;
         if (line.front() == '[') {
             qsizetype close = line.indexOf(']');
-            const QString name = unescapedKey(
-                line.sliced(1, (close < 0 ? line.size() : close) - 1));
+            QString name;
+            appendUnescapedKey(name, line.sliced(1, (close < 0 ? line.size() : close) - 1));
             if (name.compare(u"General", Qt::CaseInsensitive) == 0)
                 section.clear();
             else if (name.compare(u"%General", Qt::CaseInsensitive) == 0)
@@ -359,23 +412,45 @@ QSettings::SettingsMap parseTextIni(const QByteArray &data)
         QByteArrayView keyText = line.first(equals);
         while (!keyText.isEmpty() && isBlank(keyText.back()))
             keyText.chop(1);
-        const QString key = unescapedKey(keyText);
-        if (key.isEmpty())
+        const qsizetype key = text.size();
+        appendUnescapedKey(text, keyText);
+        if (text.size() == key)
             continue;
-        entries.insert(section + key, unescapedValue(line.sliced(equals + 1)));
+        const qsizetype value = text.size();
+        appendUnescapedValue(text, line.sliced(equals + 1));
+        took(section, key, value);
     }
+}
+
+IniEntries parseTextIni(QByteArrayView data)
+{
+    IniEntries entries;
+    QString text;
+    readTextIni(data, text,
+                [&text, &entries](const QString &section, qsizetype key, qsizetype value) {
+                    entries.insert(section + text.sliced(key, value - key), text.sliced(value));
+                    text.truncate(key);
+                });
     return entries;
 }
 
-QByteArray writeTextIni(const QSettings::SettingsMap &entries)
+QByteArray writeTextIni(const IniEntries &entries)
 {
-    // Keys by section, [General] (keys without one) first, as Qt writes them.
+    // Keys by section, [General] (keys without one) first, as Qt writes them. A key that no
+    // section header can carry (an empty part before or after its first '/', or a first part
+    // that a reader takes for [General]) goes whole into [General], its '/'s written as '\\'.
     QMap<QString, QList<std::pair<QString, QString>>> sections;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        const qsizetype slash = it.key().indexOf(u'/');
-        const QString section = slash < 0 ? QStringLiteral("General") : it.key().first(slash);
-        const QString key = slash < 0 ? it.key() : it.key().sliced(slash + 1);
-        sections[section].append({key, it.value().toString()});
+        const QString &full = it.key();
+        qsizetype slash = full.indexOf(u'/');
+        if (slash == 0 || slash == full.size() - 1
+            || (slash > 0
+                && (full.first(slash).compare(u"General", Qt::CaseInsensitive) == 0
+                    || full.first(slash).compare(u"%General", Qt::CaseInsensitive) == 0)))
+            slash = -1;
+        const QString section = slash < 0 ? QStringLiteral("General") : full.first(slash);
+        const QString key = slash < 0 ? full : full.sliced(slash + 1);
+        sections[section].append({key, it.value()});
     }
     QByteArray out;
     const auto writeSection = [&out](const QString &name, const auto &keys) {
@@ -399,24 +474,4 @@ QByteArray writeTextIni(const QSettings::SettingsMap &entries)
             writeSection(it.key(), it.value());
     }
     return out;
-}
-
-QSettings::Format textIniFormat()
-{
-    static const QSettings::Format format = QSettings::registerFormat(
-        QStringLiteral("ini"), readDevice, writeDevice, Qt::CaseSensitive);
-    return format;
-}
-
-std::unique_ptr<QSettings> openTextIni(const QString &fileName, const QString &folder)
-{
-    const QString dir = folder.isEmpty() ? xdgConfigHome() : folder;
-    return std::make_unique<QSettings>(QDir(dir).filePath(fileName), textIniFormat());
-}
-
-QString textIniValue(const QSettings &file, const QString &section, const QString &key,
-                     const QString &defaultText)
-{
-    const QVariant value = file.value(section + u'/' + key);
-    return value.isValid() ? value.toString() : defaultText;
 }

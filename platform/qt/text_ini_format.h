@@ -1,32 +1,37 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSettings>
+#include <QByteArrayView>
+#include <QMap>
 #include <QString>
 
-#include <memory>
+#include <functional>
 
-// An INI format for QSettings in which every value is the text it says. Qt's own INI format
-// decodes its notations on reading ("@Variant(...)" into whatever registered type the bytes
-// name, "@ByteArray(...)", "@Rect(...)" and more), and with the GUI types registered some of
-// Qt 6.4's types read without bound: an entry of forty bytes took gigabytes and minutes, at
-// start-up. Here nothing is decoded but the escapes of the INI text itself, so such an entry is
-// text that fails to convert like any other.
+// The text of an INI file in which every value is the text it says. Qt's own INI format decodes
+// its notations on reading ("@Variant(...)" into whatever registered type the bytes name,
+// "@ByteArray(...)", "@Rect(...)" and more), and with the GUI types registered some of Qt 6.4's
+// types read without bound: an entry of forty bytes took gigabytes and minutes, at start-up.
+// Here nothing is decoded but the escapes of the INI text itself, so such an entry is text that
+// fails to convert like any other.
 //
 // The layout is the one Qt's INI format writes ("[Section]", "Key%20Name=value", quotes,
 // backslash escapes, "@@" for a text that starts with "@"), so files written by either read the
-// same in both, and QSettings still does the locking and the atomic save.
-QSettings::Format textIniFormat();
+// same in both. Bytes that are not UTF-8 read as U+DC80..U+DCFF, one a byte, and are written
+// back as those bytes: a value read and written again is the bytes it was.
+//
+// Reading takes time in proportion to the text's size, whatever its lines hold.
 
-// The file of this name in folder, or in the user's configuration folder where folder is empty,
-// in the format above.
-std::unique_ptr<QSettings> openTextIni(const QString &fileName, const QString &folder);
+// Entries by "Section/Key" (keys of [General] without a section), each the text it holds.
+using IniEntries = QMap<QString, QString>;
 
-// The entry's text, or defaultText where the file has none.
-QString textIniValue(const QSettings &file, const QString &section, const QString &key,
-                     const QString &defaultText);
+IniEntries parseTextIni(QByteArrayView data);
 
-// The two halves, on their own for the tests: file text to entries ("Section/Key" -> text,
-// keys of [General] without a section) and back.
-QSettings::SettingsMap parseTextIni(const QByteArray &data);
-QByteArray writeTextIni(const QSettings::SettingsMap &entries);
+// The reader itself, for a caller that keeps entries its own way: each entry's key and then its
+// value are appended to text, and took(section, key, value) is told the section (with its '/',
+// empty for [General]) and where the two start (the value ends at text's end); it may keep them
+// there or truncate text. Entries come in the file's order, so of two with the same full key
+// the later one counts.
+void readTextIni(
+    QByteArrayView data, QString &text,
+    const std::function<void(const QString &section, qsizetype key, qsizetype value)> &took);
+QByteArray writeTextIni(const IniEntries &entries);

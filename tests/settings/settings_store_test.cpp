@@ -16,7 +16,13 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -242,6 +248,103 @@ TEST(IniSettingsStore, AFolderThatCannotBeMadeFailsTheSave)
     putFile(QDir(dir.path()).filePath("plain-file"), "x");
     IniSettingsStore store(kSettingsApplication, QDir(dir.path()).filePath("plain-file/sub"));
     EXPECT_FALSE(writeSettings(store, AppSettings{}));
+}
+
+TEST(IniSettingsStore, ALatin1PathComesBackAsTheSameBytes)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
+    const QByteArray line = "User%20Application%20Path=/tmp/caf\xe9/calc\n";
+    putFile(path, "[Calculator]\n" + line);
+    AppSettings loaded;
+    {
+        IniSettingsStore store(kSettingsApplication, dir.path());
+        ASSERT_TRUE(readSettings(store, loaded));
+        ASSERT_TRUE(writeSettings(store, loaded));
+    }
+    EXPECT_TRUE(contents(path).contains(line)) << contents(path).constData();
+    IniSettingsStore store(kSettingsApplication, dir.path());
+    AppSettings again;
+    ASSERT_TRUE(readSettings(store, again));
+    EXPECT_EQ(again.strAppPath, loaded.strAppPath);
+}
+
+TEST(IniSettingsStore, WhatIsNoRegularFileReadsAsDefaultsAndIsNotWrittenTo)
+{
+    // A FIFO would block the open for ever, a folder or socket cannot be read: each is a file
+    // that cannot be read, and a save neither writes through it nor puts a file in its place.
+    const char *const kinds[] = {"fifo", "socket", "folder"};
+    for (const char *kind : kinds) {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
+        const QByteArray name = QFile::encodeName(path);
+        if (std::string_view(kind) == "fifo") {
+            ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+        } else if (std::string_view(kind) == "socket") {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            ASSERT_LT(name.size(), qsizetype(sizeof address.sun_path));
+            std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+            ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            close(fd);
+        } else {
+            ASSERT_TRUE(QDir().mkdir(path));
+        }
+        struct stat before
+        {
+        };
+        ASSERT_EQ(lstat(name.constData(), &before), 0);
+        {
+            IniSettingsStore store(kSettingsApplication, dir.path());
+            AppSettings s = unlikeTheDefaults();
+            EXPECT_TRUE(readSettings(store, s)) << kind;
+            EXPECT_EQ(s, AppSettings{}) << kind;
+            EXPECT_FALSE(writeSettings(store, s)) << kind;
+        }
+        struct stat after
+        {
+        };
+        ASSERT_EQ(lstat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << kind;
+        EXPECT_EQ(after.st_mode, before.st_mode) << kind;
+    }
+}
+
+TEST(IniSettingsStore, WhateverLiesAtTheLockThePathSaves)
+{
+    // A lock is never waited for without end: an empty one left by a kill, a folder, and a
+    // lock that someone holds all let the save through, whole.
+    const char *const kinds[] = {"empty", "folder", "held", "link"};
+    for (const char *kind : kinds) {
+        QTemporaryDir dir;
+        const QString lock = QDir(dir.path()).filePath("UnitDesk.ini.lock");
+        const QByteArray name = QFile::encodeName(lock);
+        int held = -1;
+        if (std::string_view(kind) == "empty") {
+            putFile(lock, {});
+        } else if (std::string_view(kind) == "folder") {
+            ASSERT_TRUE(QDir().mkdir(lock));
+        } else if (std::string_view(kind) == "held") {
+            held = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_GE(held, 0);
+            ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        } else {
+            ASSERT_EQ(symlink("/nonexistent/lock", name.constData()), 0);
+        }
+        AppSettings changed;
+        changed.intTop = 77;
+        {
+            IniSettingsStore store(kSettingsApplication, dir.path());
+            EXPECT_TRUE(writeSettings(store, changed)) << kind;
+        }
+        IniSettingsStore store(kSettingsApplication, dir.path());
+        AppSettings back;
+        ASSERT_TRUE(readSettings(store, back)) << kind;
+        EXPECT_EQ(back, changed) << kind;
+        if (held >= 0)
+            close(held);
+    }
 }
 
 TEST(IniSystemProfile, EntriesReachTheFileAtOnce)

@@ -42,15 +42,15 @@ TEST(TextIniFormat, ReadsWhatQtsIniFormatWrites)
         for (const auto &[key, text] : kEntries)
             qt.setValue(key, text);
     }
-    const QSettings::SettingsMap read = parseTextIni(fileText(path));
+    const IniEntries read = parseTextIni(fileText(path));
     EXPECT_EQ(read.size(), qsizetype(std::size(kEntries)));
     for (const auto &[key, text] : kEntries)
-        EXPECT_EQ(read.value(key).toString(), text) << qPrintable(key);
+        EXPECT_EQ(read.value(key), text) << qPrintable(key);
 }
 
 TEST(TextIniFormat, QtsIniFormatReadsWhatItWrites)
 {
-    QSettings::SettingsMap entries;
+    IniEntries entries;
     for (const auto &[key, text] : kEntries)
         entries.insert(key, text);
     QTemporaryDir dir;
@@ -78,13 +78,72 @@ TEST(TextIniFormat, KeepsEveryTextItWrites)
         QStringLiteral("a") + QChar(0) + QChar(0xFEFF) + QStringLiteral("b"),
         QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00),
         QStringLiteral("@\"quoted\", ; = @@ \\ ") + QChar(0x1F) + QStringLiteral("f"),
+        // Halves that stand for bytes that are no UTF-8, alone and where their bytes together
+        // would read as "é", and a high half alone before a letter that is a hex digit.
+        QStringLiteral("/tmp/caf") + QChar(0xDCE9),
+        QString(QChar(0xDCC3)) + QChar(0xDCA9),
+        QStringLiteral("x") + QChar(0xDCE2) + QChar(0xDC82) + QChar(0xDCAC) + QStringLiteral("y"),
+        QString(QChar(0xD800)) + QStringLiteral("a") + QChar(0xDC80),
+        QString(QChar(0xDCC3)) + QChar(0xDC80) + QChar(0xDCE9),
     };
-    QSettings::SettingsMap entries;
+    IniEntries entries;
     for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i)
         entries.insert(QStringLiteral("Calculator/Text %1").arg(i), texts[i]);
-    const QSettings::SettingsMap back = parseTextIni(writeTextIni(entries));
+    const IniEntries back = parseTextIni(writeTextIni(entries));
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        EXPECT_EQ(back.value(it.key()).toString(), it.value().toString()) << qPrintable(it.key());
+        EXPECT_EQ(back.value(it.key()), it.value()) << qPrintable(it.key());
+}
+
+TEST(TextIniFormat, KeepsEveryKeyItWrites)
+{
+    // Keys that no section header can carry: an empty part at either end of the first '/', a
+    // first part a reader takes for [General] (in any case, with Qt's '%' too), more '/'s.
+    const QString keys[] = {
+        QStringLiteral("Position/"),    QStringLiteral("/x"),        QStringLiteral("/"),
+        QStringLiteral("General/x"),    QStringLiteral("general/y"), QStringLiteral("%General/z"),
+        QStringLiteral("A/B/c"),        QStringLiteral("a//b"),      QStringLiteral("plain"),
+        QStringLiteral("A/ b ; = [x]"), QStringLiteral("A/#c"),
+    };
+    IniEntries entries;
+    for (const QString &key : keys)
+        entries.insert(key, QStringLiteral("v ") + key);
+    EXPECT_EQ(parseTextIni(writeTextIni(entries)), entries);
+}
+
+TEST(TextIniFormat, AValueReadAndWrittenAgainIsTheSameBytes)
+{
+    // Each value in a file as our writer writes it; read and written again, the file is the same
+    // bytes, and the value is a text that shows where its bytes were no UTF-8 (no U+FFFD).
+    struct Case
+    {
+        const char *name;
+        QByteArray value;
+    };
+    const Case cases[] = {
+        {"Latin-1 path", "/tmp/caf\xe9"},
+        {"Latin-1 first", "\xe9t\xe9"},
+        {"a sequence cut off at the end", "euro \xe2\x82"},
+        {"a sequence cut off by an escape", "\xe2\x82\\tx"},
+        {"a sequence cut off by a quote", "a\xc3\\\"b"},
+        {"a lone continuation byte", "\x80\xbf"},
+        {"an encoded half of a pair", "\xed\xa0\x80"},
+        {"an overlong slash", "/\xc0\xaf"},
+        {"past the last code point", "\xf4\x90\x80\x80"},
+        {"a half of a pair as an escape", "/tmp/\\xd800"},
+        {"a low half as an escape", "/tmp/\\xdc00x"},
+        {"UTF-8", "caf\xc3\xa9 \xf0\x9f\x98\x80"},
+        {"Latin-1 beside UTF-8", "\xe9\xc3\xa9\xe9"},
+    };
+    for (const Case &c : cases) {
+        const QByteArray file = "[Calculator]\nUser%20Application%20Path=" + c.value + "\n";
+        const IniEntries read = parseTextIni(file);
+        ASSERT_EQ(read.size(), 1) << c.name;
+        EXPECT_FALSE(read.first().contains(QChar::ReplacementCharacter)) << c.name;
+        EXPECT_EQ(writeTextIni(read).toStdString(), file.toStdString()) << c.name;
+    }
+    // The Latin-1 path is its eight characters and one for the byte it ends in.
+    const QString path = parseTextIni("[A]\nk=/tmp/caf\xe9\n").value("A/k");
+    EXPECT_EQ(path, QStringLiteral("/tmp/caf") + QChar(0xDCE9));
 }
 
 TEST(TextIniFormat, LinesAsPeopleAndOtherProgramsWriteThem)
@@ -113,9 +172,9 @@ TEST(TextIniFormat, LinesAsPeopleAndOtherProgramsWriteThem)
         {"group named like a subsection", "[A]\nk=1\n[A/B]\nx=2\n", "A/k", "1"},
     };
     for (const Case &c : cases) {
-        const QSettings::SettingsMap read = parseTextIni(c.text);
+        const IniEntries read = parseTextIni(c.text);
         if (c.value)
-            EXPECT_EQ(read.value(c.key).toString(), *c.value) << c.name;
+            EXPECT_EQ(read.value(c.key), *c.value) << c.name;
         else
             EXPECT_FALSE(read.contains(c.key)) << c.name;
     }

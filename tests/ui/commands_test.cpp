@@ -6,6 +6,7 @@
 #include "ui/twips.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void fixedDialogsStayInTheirNormalState();
     void helpRequests();
     void realHelpViewerOpensAndClosesWithTheWindow();
+    void helpIsNotLookedUpUnderARelativeDataFolder();
 };
 
 void CommandsTest::menusAsDrawn()
@@ -494,6 +496,25 @@ void CommandsTest::helpRequests()
     }
     w->close();
     QCOMPARE(f.desktop.help.requests.back().asked, FakeHelpEngine::Asked::Close);
+}
+
+void CommandsTest::helpIsNotLookedUpUnderARelativeDataFolder()
+{
+    // XDG_DATA_HOME=share, started in a folder where someone put share/mensura/<file>.
+    QTemporaryDir started;
+    const QString help = QStringLiteral("planted-help.hlp");
+    QVERIFY(QDir(started.path()).mkpath(QStringLiteral("share/mensura")));
+    QFile planted(QDir(started.path()).filePath(QStringLiteral("share/mensura/") + help));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    const QString oldCurrent = QDir::currentPath();
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    QVERIFY(QDir::setCurrent(started.path()));
+    qputenv("XDG_DATA_HOME", "share");
+    const QString found = HelpViewer().locate(help);
+    qputenv("XDG_DATA_HOME", oldDataHome);
+    QDir::setCurrent(oldCurrent);
+    QCOMPARE(found, QString());
 }
 
 void CommandsTest::realHelpViewerOpensAndClosesWithTheWindow()

@@ -1,0 +1,175 @@
+// Reading a settings file (as the store does at start-up and the profile at every lookup): the
+// time and the peak of memory for files of 1, 10 and 100 MB in four shapes, each of which once
+// took time in proportion to the square of the size. Reading must stay linear, at a peak of a
+// small multiple of the file.
+//
+//   lf       many "key=value" lines ending in LF, in a few sections
+//   cr       the same lines ending in CR alone
+//   quotes   one value that is all 'x"' over and over
+//   percent  one key that is all '%'
+//
+// The counters: bytes (the file's size), peak_MB (the most memory held at once during the read,
+// over what was held before it) and peak_per_byte (that peak over the file's size). Memory is
+// counted by wrapping the C library's allocator for the whole program, Qt's allocations
+// included.
+
+#include "platform/qt/ini_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <malloc.h>
+
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *p, std::size_t size);
+void *__libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void *p);
+}
+
+namespace {
+
+std::atomic<std::size_t> heldBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void *counted(void *p)
+{
+    if (p) {
+        const std::size_t now = heldBytes += malloc_usable_size(p);
+        std::size_t peak = peakBytes.load(std::memory_order_relaxed);
+        while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) { }
+    }
+    return p;
+}
+
+void uncount(void *p)
+{
+    if (p)
+        heldBytes -= malloc_usable_size(p);
+}
+
+} // namespace
+
+extern "C" {
+void *malloc(std::size_t size)
+{
+    return counted(__libc_malloc(size));
+}
+void *calloc(std::size_t count, std::size_t size)
+{
+    return counted(__libc_calloc(count, size));
+}
+void *realloc(void *p, std::size_t size)
+{
+    uncount(p);
+    void *q = __libc_realloc(p, size);
+    if (!q && p && size) { // the old block is still held
+        counted(p);
+        return nullptr;
+    }
+    return counted(q);
+}
+void free(void *p)
+{
+    uncount(p);
+    __libc_free(p);
+}
+void *memalign(std::size_t alignment, std::size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+void *aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+int posix_memalign(void **out, std::size_t alignment, std::size_t size)
+{
+    void *p = counted(__libc_memalign(alignment, size));
+    if (!p)
+        return ENOMEM;
+    *out = p;
+    return 0;
+}
+}
+
+namespace {
+
+enum Shape { Lf, Cr, Quotes, Percent };
+
+QByteArray fileOf(Shape shape, qsizetype size)
+{
+    QByteArray text;
+    text.reserve(size + 64);
+    switch (shape) {
+    case Lf:
+    case Cr: {
+        const char end = shape == Lf ? '\n' : '\r';
+        for (int n = 0; text.size() < size; ++n) {
+            if (n % 10000 == 0)
+                text += "[Section" + QByteArray::number(n / 10000) + "]" + end;
+            text += "Key" + QByteArray::number(n) + "=value " + QByteArray::number(n) + end;
+        }
+        break;
+    }
+    case Quotes:
+        text += "[Calculator]\nUser%20Application%20Path=";
+        for (qsizetype i = 0; i < size / 2; ++i)
+            text += "x\"";
+        text += '\n';
+        break;
+    case Percent:
+        text += "[Calculator]\n";
+        text += QByteArray(size, '%');
+        text += "=v\n";
+        break;
+    }
+    return text;
+}
+
+void BM_ReadSettingsFile(benchmark::State &state)
+{
+    const auto shape = Shape(state.range(0));
+    const qsizetype size = qsizetype(state.range(1)) * 1024 * 1024;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("win.ini"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fileOf(shape, size)) < size) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    const qsizetype bytes = QFileInfo(path).size();
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        IniFile file(path);
+        const std::size_t before = heldBytes.load();
+        peakBytes = before;
+        file.read();
+        benchmark::DoNotOptimize(file.value(QStringLiteral("Section0/Key0"), QString()));
+        peak = std::max(peak, peakBytes.load() - before);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    state.counters["bytes"] = double(bytes);
+    state.counters["peak_MB"] = double(peak) / (1024 * 1024);
+    state.counters["peak_per_byte"] = double(peak) / double(bytes);
+}
+
+void shapesAndSizes(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"shape", "MB"});
+    for (int shape : {Lf, Cr, Quotes, Percent})
+        for (int mb : {1, 10, 100})
+            b->Args({shape, mb});
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadSettingsFile)->Apply(shapesAndSizes)->Unit(benchmark::kMillisecond);
