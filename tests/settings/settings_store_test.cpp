@@ -15,8 +15,8 @@
 
 #include <csignal>
 
-#include <sys/resource.h>
 #include <cstring>
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
