@@ -208,7 +208,7 @@ step "Install under a private prefix: the package carries the same files"
 cmake --install "$obj" --prefix "$tmp/prefix" >/dev/null
 # Beside what CMake installs, the package holds only its lintian overrides.
 (cd "$tmp/prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort) >"$tmp/installed.txt"
-dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/||p' | grep -v '/$' \
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/||p' | grep -v -e '/$' -e '^$' \
     | grep -vx 'share/lintian/overrides/mensura' | sort >"$tmp/packaged.txt"
 diff -u "$tmp/installed.txt" "$tmp/packaged.txt" \
     || fail "the package and cmake --install do not carry the same files (- installed, + packaged)"
