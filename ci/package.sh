@@ -131,15 +131,14 @@ second=$tmp/two/a/longer/path/mensura-src
 build "$second" 002 Pacific/Kiritimati "$other_locale" "$(((jobs + 1) / 2))" "+400 days"
 
 step "The two builds give the same bytes"
-mapfile -t built_debs < <(cd "$(dirname "$first")" && ls ./*.deb)
+mapfile -t built_debs < <(cd "$(dirname "$first")" && ls -- *.deb)
 [ ${#built_debs[@]} -eq 2 ] || fail "expected mensura and mensura-dbgsym, built: ${built_debs[*]}"
 same=1
 for name in "${built_debs[@]}"; do
     a=$(dirname "$first")/$name
     b=$(dirname "$second")/$name
     [ -f "$b" ] || fail "the second build wrote no $name"
-    (cd "$(dirname "$first")" && sha256sum "$name")
-    (cd "$(dirname "$second")" && sha256sum "$name")
+    sha256sum "$a" "$b"
     if ! cmp -s "$a" "$b"; then
         same=0
         echo "$name differs between the two builds:"
