@@ -291,7 +291,9 @@ done
 [ -s "$tmp/display" ] || fail "Xvfb gave no display"
 DISPLAY=":$(head -n1 "$tmp/display")"
 export DISPLAY
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+# openbox keeps a log in its cache folder: a private one, not the user's.
+mkdir -p "$tmp/openbox-cache"
+XDG_CACHE_HOME="$tmp/openbox-cache" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
