@@ -216,8 +216,15 @@ echo "the package carries the $(wc -l <"$tmp/installed.txt") files that cmake --
 step "autopkgtest"
 # On this machine (the null testbed), against the packages just built. A test that does not
 # apply yet exits as skipped; every other one must pass.
-status=0
-autopkgtest --summary-file "$tmp/autopkgtest.summary" "$changes" -- null || status=$?
+# autopkgtest does not wait for another install to let go of the package database, as
+# install_missing does: it is tried again then, up to three times in all.
+for try in 1 2 3; do
+    status=0
+    autopkgtest --summary-file "$tmp/autopkgtest.summary" "$changes" -- null 2>&1 \
+        | tee "$tmp/autopkgtest.log" || status=$?
+    grep -q 'Could not get lock /var/lib/dpkg/' "$tmp/autopkgtest.log" || break
+    [ "$try" -lt 3 ] && { echo "another install held the package database: trying again"; sleep 30; }
+done
 cat "$tmp/autopkgtest.summary"
 [ "$status" -eq 0 ] || [ "$status" -eq 2 ] || fail "autopkgtest failed (status $status)"
 grep -q '^smoke  *PASS' "$tmp/autopkgtest.summary" || fail "the smoke test did not pass"
