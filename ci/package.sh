@@ -1,34 +1,45 @@
 #!/usr/bin/env bash
-# CI: build the Debian package, check it, install it and check the installed program.
+# CI: build the Debian package from debian/ twice, check it, test it, install it and check the
+# installed program.
 #
 #   ci/package.sh
 #
-# Builds Release with Debian's hardening flags into build-package/, runs cpack, checks the
-# package with lintian (any error or warning fails) and the executable with hardening-check,
-# checks that no executable carries a RUNPATH that reaches outside the system's libraries,
-# installs mensura_<version>_<arch>.deb with apt-get, validates the installed desktop entry and
-# AppStream metainfo, checks the installed files and runs the installed mensura-convert, then
-# starts /usr/bin/mensura on a headless X server with a window manager and a fresh home folder,
-# opens its help, closes it with File > Exit (Ctrl+X) and checks that it saved its settings. A copy installed under a private
-# prefix must find its help file too. Works on a fresh Debian 12 machine as root or as a user
-# with sudo; the package stays installed.
+# Clones the committed HEAD twice and builds each clone with dpkg-buildpackage (the source
+# package and the binary ones), the two under different paths, umasks, time zones, locales,
+# build dates and job counts; the .debs must be byte for byte the same, or diffoscope shows where
+# they differ. Then lintian checks the source and the binary packages (any tag fails, pedantic
+# and informational ones too, unless debian/ overrides it with its reason), hardening-check the
+# executable, and no executable may carry a RUNPATH that reaches outside the system's libraries.
+# The package must carry exactly the files that `cmake --install` installs. The autopkgtest
+# (debian/tests) runs on this machine against the packages just built. Then mensura_<version>_
+# <arch>.deb is installed with apt-get, the installed desktop entry and AppStream metainfo are
+# validated, the installed files checked, the installed mensura-convert run, and
+# /usr/bin/mensura is started on a headless X server
+# with a window manager and a fresh home folder: it opens its help, closes with File > Exit
+# (Ctrl+X) and must have saved its settings. A copy installed under a private prefix must find its
+# help file too. Works on a fresh Debian 12 machine as root or as a user with sudo; the package
+# stays installed, and the first build's source and binary packages are kept in build-package/.
 #
-# Set MENSURA_JOBS to limit the parallel compile jobs (default: the number of processors), and
-# MENSURA_WERROR=ON to turn warnings into errors.
+# Set MENSURA_JOBS to limit the parallel compile jobs (default: the number of processors; the
+# second build takes half as many), and MENSURA_WERROR=ON to turn warnings into errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 
-build_dir=build-package
+out_dir=build-package
 app_id=io.github.mensura.Mensura
 icon_sizes=(16 22 24 32 48 64 128 256)
+jobs=${MENSURA_JOBS:-$(nproc)}
 
 . scripts/install_missing.sh
 packages=(
-    "${mensura_build_packages[@]}"
-    # cpack: dpkg-shlibdeps, and file to tell the executables apart; dpkg-buildflags
-    dpkg-dev file
-    # the package's checks: lintian, hardening-check (devscripts), readelf (binutils)
-    lintian devscripts binutils
+    # the build dependencies in debian/control (dpkg-checkbuilddeps checks them below)
+    debhelper cmake ninja-build pkgconf libxcb1-dev qt6-base-dev qt6-svg-dev
+    # dpkg-buildpackage; file tells the executables apart; the second build's date and locale
+    dpkg-dev file faketime locales
+    # the packages' checks: lintian, hardening-check (devscripts), readelf (binutils), the report
+    # on two builds that differ, the autopkgtest
+    lintian devscripts binutils diffoscope-minimal autopkgtest
     # the installed program's checks
     desktop-file-utils appstream xvfb openbox x11-utils xdotool fonts-dejavu-core
 )
@@ -84,54 +95,98 @@ elf_files() { # folder...: the ELF executables and shared objects under them
 
 step "Debian packages"
 install_missing "${packages[@]}"
+dpkg-checkbuilddeps debian/control || fail "debian/control asks for more than this script installs"
 
-step "Build with Debian's hardening flags"
-# hardening=+all adds immediate binding (bindnow) to Debian 12's default flags. Fortify level 3
-# (GCC 12, glibc 2.36) sizes buffers at run time as well; at level 2 none of Mensura's own calls
-# has a size known when compiling, so nothing would be checked.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-export DEB_CPPFLAGS_MAINT_APPEND="-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3"
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-echo "CXXFLAGS: $cxxflags"
-echo "LDFLAGS: $ldflags"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DMENSURA_WERROR="${MENSURA_WERROR:-OFF}" \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
-cmake --build "$build_dir" -j "${MENSURA_JOBS:-$(nproc)}"
-
-step "Library search paths in the build trees"
-# Those of the tests' build (build/) too, when there is one.
-mapfile -t built < <(elf_files "$build_dir" build)
-check_runpath "${built[@]}"
-echo "${#built[@]} executables and libraries: no empty or relative RUNPATH entry"
-
-step "Package"
-rm -f "$build_dir"/mensura_*.deb
-(cd "$build_dir" && cpack)
-debs=("$build_dir"/mensura_*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "cpack wrote no single mensura_*.deb"
+# A locale other than the first build's, made in a private folder: a fresh machine has only C.
+locales=$tmp/locales
+mkdir -p "$locales"
+other_locale=POSIX
+if localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null; then
+    other_locale=de_DE.UTF-8
 fi
-deb=$(realpath "${debs[0]}")
-version=$(dpkg-deb -f "$deb" Version)
-arch=$(dpkg-deb -f "$deb" Architecture)
-[ "$(basename "$deb")" = "mensura_${version}_${arch}.deb" ] || fail "unexpected name $deb"
-[ "$arch" = "$(dpkg --print-architecture)" ] || fail "architecture $arch"
+
+# Builds a fresh clone of HEAD: the source package and the binary ones beside the clone.
+build() { # clone folder, umask, time zone, locale, jobs, date offset for faketime (or "")
+    local dir=$1 mask=$2 zone=$3 locale=$4 n=$5 offset=$6 date=()
+    [ -n "$offset" ] && date=(faketime "$offset")
+    echo "clone $dir, umask $mask, TZ=$zone, LC_ALL=$locale, $n jobs, date ${offset:-now}"
+    mkdir -p "$(dirname "$dir")"
+    (
+        umask "$mask"
+        git clone -q --no-hardlinks "$root" "$dir"
+        cd "$dir"
+        env TZ="$zone" LC_ALL="$locale" LANG="$locale" LOCPATH="$locales" \
+            DEB_BUILD_OPTIONS="parallel=$n" MENSURA_WERROR="${MENSURA_WERROR:-OFF}" \
+            "${date[@]}" dpkg-buildpackage -us -uc
+    ) >"$dir.log" 2>&1 || { tail -n 40 "$dir.log" >&2; fail "dpkg-buildpackage failed in $dir"; }
+}
+
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+    echo "note: the package is built from the committed HEAD; changes not committed are left out"
+fi
+step "Build the package"
+first=$tmp/one/mensura
+build "$first" 022 UTC C.UTF-8 "$jobs" ""
+step "Build it again, elsewhere and otherwise"
+second=$tmp/two/a/longer/path/mensura-src
+build "$second" 002 Pacific/Kiritimati "$other_locale" "$(((jobs + 1) / 2))" "+400 days"
+
+step "The two builds give the same bytes"
+mapfile -t built_debs < <(cd "$(dirname "$first")" && ls -- *.deb)
+[ ${#built_debs[@]} -eq 2 ] || fail "expected mensura and mensura-dbgsym, built: ${built_debs[*]}"
+same=1
+for name in "${built_debs[@]}"; do
+    a=$(dirname "$first")/$name
+    b=$(dirname "$second")/$name
+    [ -f "$b" ] || fail "the second build wrote no $name"
+    sha256sum "$a" "$b"
+    if ! cmp -s "$a" "$b"; then
+        same=0
+        echo "$name differs between the two builds:"
+        diffoscope --text - "$a" "$b" || true
+    fi
+done
+[ "$same" -eq 1 ] || fail "two builds of the same commit gave different packages"
+echo "both builds gave the same ${built_debs[*]}"
+
+version=$(cd "$first" && dpkg-parsechangelog -S Version)
+arch=$(dpkg --print-architecture)
+rm -rf "$out_dir"
+mkdir -p "$out_dir"
+for f in "$(dirname "$first")"/mensura*_"$version"*; do
+    cp "$f" "$out_dir/"
+done
+deb=$(realpath "$out_dir/mensura_${version}_${arch}.deb")
+changes=$(realpath "$out_dir/mensura_${version}_${arch}.changes")
+[ -f "$deb" ] || fail "no mensura_${version}_${arch}.deb"
+[ -f "$out_dir/mensura-dbgsym_${version}_${arch}.deb" ] || fail "no debug symbols package"
+[ -f "$out_dir/mensura_${version}.dsc" ] || fail "no source package"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package is not version $version"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package is not for $arch"
 dpkg-deb -I "$deb"
-# Without dpkg-shlibdeps cpack quietly leaves out the libraries.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
     || fail "the package does not depend on the Qt libraries: was dpkg-shlibdeps run?"
 dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' \
     || fail "the package does not recommend qt6-wayland, the Wayland platform plugin"
 
 step "lintian"
-# At Debian 12's defaults; any error or warning fails. lintian's advice against running as
-# root is left out, it checks a package file and runs nothing from it.
-lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
-    || fail "lintian found errors or warnings in $(basename "$deb")"
-echo "lintian: no error and no warning"
+# Every tag counts, pedantic and experimental ones too, except those overridden in debian/ with
+# their reasons. lintian's advice against running as root is left out, it checks package files
+# and runs nothing from them.
+lintian --pedantic --display-info --display-experimental \
+    --fail-on error,warning,info,pedantic,experimental \
+    "$changes" 2> >(grep -v 'running with root privileges' >&2) | tee "$tmp/lintian.txt" \
+    || fail "lintian found tags in the packages of $(basename "$changes")"
+[ -s "$tmp/lintian.txt" ] && fail "lintian found tags in the packages of $(basename "$changes")"
+echo "lintian --pedantic -I -E: no tag on the .dsc, the .debs or the .changes"
+
+step "Library search paths in the build trees"
+# Those of the tests' build (build/) too, when there is one.
+obj=$(find "$first" -maxdepth 1 -type d -name 'obj-*' | head -n1)
+[ -n "$obj" ] || fail "no build tree in $first"
+mapfile -t built < <(elf_files "$obj" build)
+check_runpath "${built[@]}"
+echo "${#built[@]} executables and libraries: no empty or relative RUNPATH entry"
 
 step "hardening-check"
 mkdir -p "$tmp/deb"
@@ -139,24 +194,50 @@ dpkg-deb -x "$deb" "$tmp/deb"
 # Control flow protection needs every object linked to be marked for it, and Debian 12's C
 # library start files (crt1.o, crti.o) are not, so no Debian 12 executable has it; Debian 12's
 # dpkg-buildflags do not ask for it either.
-hardening-check --nocfprotection "$tmp/deb/usr/bin/mensura" \
-    || fail "the packaged mensura is not built with every hardening flag"
-# hardening-check finds no fortified call in mensura-convert, and there is none to find: its own
-# calls that _FORTIFY_SOURCE could check copy within strings, whose sizes the compiler does not
-# know, and the parts of the C++ library linked into it come as Debian built them. That it was
-# compiled with the flag is read from the build's own commands instead.
-hardening-check --nocfprotection --nofortify "$tmp/deb/usr/bin/mensura-convert" \
-    || fail "the packaged mensura-convert is not built with every hardening flag"
-ninja -C "$build_dir" -t commands mensura-convert | grep -q -- '-D_FORTIFY_SOURCE=[23]' \
-    || fail "mensura-convert is not compiled with _FORTIFY_SOURCE"
-for program in mensura mensura-convert; do
-    check_runpath --none "$tmp/deb/usr/bin/$program"
+mapfile -t packaged < <(elf_files "$tmp/deb")
+[ ${#packaged[@]} -gt 0 ] || fail "the package carries no executable"
+for exe in "${packaged[@]}"; do
+    flags=(--nocfprotection)
+    # hardening-check finds no fortified call in mensura-convert, and there is none to find: its
+    # own calls that _FORTIFY_SOURCE could check copy within strings, whose sizes the compiler
+    # does not know, and the parts of the C++ library linked into it come as Debian built them.
+    # That it was compiled with the flag is read from the build's own commands instead.
+    [ "$(basename "$exe")" = mensura-convert ] && flags+=(--nofortify)
+    hardening-check "${flags[@]}" "$exe" \
+        || fail "the packaged $(basename "$exe") is not built with every hardening flag"
+    check_runpath --none "$exe"
 done
-echo "the packaged mensura and mensura-convert carry no RUNPATH"
+ninja -C "$obj" -t commands mensura-convert | grep -q -- '-D_FORTIFY_SOURCE=[23]' \
+    || fail "mensura-convert is not compiled with _FORTIFY_SOURCE"
+echo "the packaged executables carry no RUNPATH"
 
 # A copy installed under any prefix finds its help file through <prefix>/share/mensura.
-step "Install under a private prefix"
-cmake --install "$build_dir" --prefix "$tmp/prefix"
+step "Install under a private prefix: the package carries the same files"
+cmake --install "$obj" --prefix "$tmp/prefix" >/dev/null
+# Beside what CMake installs, the package holds only its lintian overrides.
+(cd "$tmp/prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort) >"$tmp/installed.txt"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/||p' | grep -v -e '/$' -e '^$' \
+    | grep -vx 'share/lintian/overrides/mensura' | sort >"$tmp/packaged.txt"
+diff -u "$tmp/installed.txt" "$tmp/packaged.txt" \
+    || fail "the package and cmake --install do not carry the same files (- installed, + packaged)"
+echo "the package carries the $(wc -l <"$tmp/installed.txt") files that cmake --install installs"
+
+step "autopkgtest"
+# On this machine (the null testbed), against the packages just built. Every test must pass.
+# autopkgtest does not wait for another install to let go of the package database, as
+# install_missing does: it is tried again then, up to three times in all.
+for try in 1 2 3; do
+    status=0
+    autopkgtest --summary-file "$tmp/autopkgtest.summary" "$changes" -- null 2>&1 \
+        | tee "$tmp/autopkgtest.log" || status=$?
+    grep -q 'Could not get lock /var/lib/dpkg/' "$tmp/autopkgtest.log" || break
+    [ "$try" -lt 3 ] && { echo "another install held the package database: trying again"; sleep 30; }
+done
+cat "$tmp/autopkgtest.summary"
+[ "$status" -eq 0 ] || fail "autopkgtest failed (status $status)"
+for test in smoke convert; do
+    grep -q "^$test  *PASS" "$tmp/autopkgtest.summary" || fail "the $test test did not pass"
+done
 
 step "Install the package"
 install_package_file "$deb"
@@ -167,12 +248,23 @@ desktop=/usr/share/applications/$app_id.desktop
 metainfo=/usr/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$desktop"
 echo "desktop-file-validate: $desktop is valid"
-appstreamcli validate --no-net "$metainfo"
+# Pedantic, and clean but for the upper-case letters of the reverse-DNS id, which the desktop
+# entry, the window and the session bus share.
+appstreamcli validate --pedantic --no-net "$metainfo" | tee "$tmp/appstream.txt" \
+    || fail "appstreamcli found errors in $metainfo"
+if grep -E '^[EWIP]: ' "$tmp/appstream.txt" | grep -v ' cid-contains-uppercase-letter '; then
+    fail "appstreamcli found issues in $metainfo"
+fi
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" \
     || fail "the metainfo has no release $version"
 grep -qx 'Exec=mensura' "$desktop" || fail "the desktop entry does not start mensura"
+# Software centres find a program by the binaries its metainfo says it provides: all of them.
+while IFS= read -r exe; do
+    grep -q "<binary>$(basename "$exe")</binary>" "$metainfo" \
+        || fail "the metainfo does not list the installed $exe under <provides>"
+done < <(dpkg -L mensura | grep '^/usr/bin/.')
 
 step "Installed files"
 check_file() { [ -s "$1" ] || fail "missing $1"; }
@@ -227,7 +319,9 @@ done
 [ -s "$tmp/display" ] || fail "Xvfb gave no display"
 DISPLAY=":$(head -n1 "$tmp/display")"
 export DISPLAY
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+# openbox keeps a log in its cache folder: a private one, not the user's.
+mkdir -p "$tmp/openbox-cache"
+XDG_CACHE_HOME="$tmp/openbox-cache" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
