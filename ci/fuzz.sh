@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Fuzzes the number parser and writer and the settings load (fuzz/) with libFuzzer, on every
+# Fuzzes the number parser and writer, the query grammar and the settings load (fuzz/) with libFuzzer, on every
 # core, and fails when a fuzzer finds a crash, a hang, a broken property or memory beyond 1 GB.
 # Installs what it needs on Debian 12 (as root or with sudo).
 #
 # Two passes a fuzzer, one after the other:
 #   depth     built with the undefined-behaviour sanitizer alone, at full speed, until the
-#             fuzzer has run its goal of inputs (10 M for the number and settings fuzzers, 3 M
-#             for the settings file) or its share of the time is up;
+#             fuzzer has run its goal of inputs (10 M for the number and settings fuzzers, 1 M
+#             for the query grammar, 3 M for the settings file) or its share of the time is up;
 #   address   built with the address sanitizer too, a shorter run that starts from everything
 #             the depth pass found, so each of those inputs also runs with memory checked.
 # Then it prints the runs, runs a second and peak memory of each pass.
@@ -40,24 +40,28 @@ rss_limit_mb=1024
 # its weight in sharing out the time (its goal over the runs a core does in a second)
 declare -A seeds=(
     [fuzz_number]="number"
+    [fuzz_query]="query"
     [fuzz_settings]="entries settings"
     [fuzz_settings_ini]="settings"
 )
 declare -A dictionaries=(
+    [fuzz_query]=fuzz/query.dict
     [fuzz_settings]=fuzz/settings.dict
     [fuzz_settings_ini]=fuzz/settings.dict
 )
 declare -A goals=(
     [fuzz_number]=10000000
+    [fuzz_query]=1000000
     [fuzz_settings]=10000000
     [fuzz_settings_ini]=3000000
 )
 declare -A weights=(
     [fuzz_number]=36
+    [fuzz_query]=15
     [fuzz_settings]=20
     [fuzz_settings_ini]=44
 )
-all=(fuzz_number fuzz_settings fuzz_settings_ini)
+all=(fuzz_number fuzz_query fuzz_settings fuzz_settings_ini)
 
 if [ $# -gt 0 ]; then
     chosen=("$@")

@@ -7,14 +7,14 @@
 namespace conversion {
 
 Calculation calculate(std::string_view typed, int group, int index, const Precision &precision,
-                      double lastResult)
+                      double lastResult, char decimal)
 {
     // One scan decides both the numeric test and the value; only a numeric text that still does
     // not convert is looked at again, to tell it from one that is no number at all.
-    const ParseResult parsed = parseNumber(typed);
+    const ParseResult parsed = parseNumber(typed, decimal);
     if (!parsed.value) {
         Calculation failed;
-        failed.numeric = parsed.error == ParseError::OutOfRange || isNumeric(typed);
+        failed.numeric = parsed.error == ParseError::OutOfRange || isNumeric(typed, decimal);
         return failed;
     }
 

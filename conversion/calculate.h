@@ -36,6 +36,6 @@ struct Calculation
 // types), index the type list's selection (-1 for none). When nothing is computed, because no
 // type is selected or (group, index) has no row, lastResult is written again.
 Calculation calculate(std::string_view typed, int group, int index, const Precision &precision,
-                      double lastResult);
+                      double lastResult, char decimal = '.');
 
 } // namespace conversion

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <system_error>
 
 namespace conversion {
@@ -27,11 +28,17 @@ struct Scanned
     std::string_view integer; // mantissa digits before the point
     std::string_view fraction; // mantissa digits after the point
     std::string_view exponent; // exponent with its sign, without the 'e'
+    bool comma = false; // the point is a decimal comma
 };
+
+constexpr bool isPoint(char c, char decimal)
+{
+    return c == '.' || (c == ',' && decimal == ',');
+}
 
 // Walks the text once and refuses as soon as a character falls outside the grammar, so
 // from_chars never sees the forms it would take on its own ("inf", "nan", ...).
-Scanned scan(std::string_view text)
+Scanned scan(std::string_view text, char decimal)
 {
     Scanned result;
     const std::string_view trimmed = trimBlanks(text);
@@ -49,7 +56,8 @@ Scanned scan(std::string_view text)
         ++p;
     result.integer = {integerStart, static_cast<std::size_t>(p - integerStart)};
 
-    if (p != end && *p == '.') {
+    if (p != end && isPoint(*p, decimal)) {
+        result.comma = *p == ',';
         ++p;
         const char *const fractionStart = p;
         while (p != end && isDigit(*p))
@@ -129,20 +137,28 @@ std::string_view trimBlanks(std::string_view text)
     return text.substr(first, last - first);
 }
 
-bool isNumeric(std::string_view text)
+bool isNumeric(std::string_view text, char decimal)
 {
-    return scan(text).matched;
+    return scan(text, decimal).matched;
 }
 
-ParseResult parseNumber(std::string_view text)
+ParseResult parseNumber(std::string_view text, char decimal)
 {
-    const Scanned scanned = scan(text);
+    const Scanned scanned = scan(text, decimal);
     if (!scanned.matched)
         return {std::nullopt, ParseError::NotANumber};
 
+    // from_chars reads a point only; a decimal comma is read from a copy with the point put in.
+    std::string withPoint;
+    std::string_view number = scanned.number;
+    if (scanned.comma) {
+        withPoint.assign(number);
+        withPoint[scanned.integer.size()] = '.';
+        number = withPoint;
+    }
     double magnitude = 0.0;
-    const char *const first = scanned.number.data();
-    const char *const last = first + scanned.number.size();
+    const char *const first = number.data();
+    const char *const last = first + number.size();
     const auto [ptr, ec] = std::from_chars(first, last, magnitude, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         if (isOverflow(scanned))
@@ -157,9 +173,9 @@ ParseResult parseNumber(std::string_view text)
     return result;
 }
 
-std::optional<double> toDouble(std::string_view text)
+std::optional<double> toDouble(std::string_view text, char decimal)
 {
-    return parseNumber(text).value;
+    return parseNumber(text, decimal).value;
 }
 
 } // namespace conversion

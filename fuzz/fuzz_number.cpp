@@ -1,9 +1,11 @@
 // The number parser and the number writer on arbitrary bytes.
 //
 // The text is checked against the grammar written out a second time and its value against the
-// C library's correctly rounded strtod. Every value (the parsed one, and the input's first eight
-// bytes taken as a double) is written with each of the precision menu's patterns: the text must
-// be the value's shortest form rounded by hand, and read back as a number close to the value.
+// C library's correctly rounded strtod, once with the point alone and once with the decimal
+// comma besides it; a text without a comma reads the same both ways. Every value (the parsed
+// one, and the input's first eight bytes taken as a double) is written with each of the
+// precision menu's patterns: the text must be the value's shortest form rounded by hand, and
+// read back as a number close to the value.
 
 #include "check.h"
 
@@ -11,6 +13,7 @@
 #include "conversion/number_parser.h"
 #include "conversion/precision.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -42,8 +45,9 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// [blanks] [+|-] digits [. digits] [(e|E) [+|-] digits] [blanks], at least one mantissa digit.
-bool matchesGrammar(std::string_view text)
+// [blanks] [+|-] digits [point digits] [(e|E) [+|-] digits] [blanks], at least one mantissa
+// digit; the point is '.', or ',' too when that is the decimal separator.
+bool matchesGrammar(std::string_view text, char decimal)
 {
     std::size_t i = 0;
     std::size_t n = text.size();
@@ -56,7 +60,7 @@ bool matchesGrammar(std::string_view text)
     std::size_t mantissaDigits = 0;
     for (; i < n && isDigit(text[i]); ++i)
         ++mantissaDigits;
-    if (i < n && text[i] == '.') {
+    if (i < n && (text[i] == '.' || (decimal == ',' && text[i] == ','))) {
         for (++i; i < n && isDigit(text[i]); ++i)
             ++mantissaDigits;
     }
@@ -95,21 +99,21 @@ void checkTrim(std::string_view text)
 }
 
 // Checks the parser on the text and returns the value it gives, if any.
-ParseResult checkParse(std::string_view text)
+ParseResult checkParse(std::string_view text, char decimal)
 {
-    const bool numeric = isNumeric(text);
-    FUZZ_CHECK(numeric == matchesGrammar(text));
+    const bool numeric = isNumeric(text, decimal);
+    FUZZ_CHECK(numeric == matchesGrammar(text, decimal));
 
-    const ParseResult result = parseNumber(text);
-    const std::optional<double> plain = toDouble(text);
+    const ParseResult result = parseNumber(text, decimal);
+    const std::optional<double> plain = toDouble(text, decimal);
     FUZZ_CHECK(plain.has_value() == result.value.has_value());
     if (plain)
         FUZZ_CHECK(sameDouble(*plain, *result.value));
 
     // Blanks around never change the answer.
     const std::string_view trimmed = trimBlanks(text);
-    FUZZ_CHECK(isNumeric(trimmed) == numeric);
-    const ParseResult trimmedResult = parseNumber(trimmed);
+    FUZZ_CHECK(isNumeric(trimmed, decimal) == numeric);
+    const ParseResult trimmedResult = parseNumber(trimmed, decimal);
     FUZZ_CHECK(trimmedResult.value.has_value() == result.value.has_value());
     if (result.value)
         FUZZ_CHECK(sameDouble(*trimmedResult.value, *result.value));
@@ -123,8 +127,11 @@ ParseResult checkParse(std::string_view text)
     }
 
     // The grammar is a part of what strtod reads, so strtod takes the whole text; in the C
-    // locale (the fuzzer never sets another) its decimal point is '.'.
-    const std::string copy(trimmed);
+    // locale (the fuzzer never sets another) its decimal point is '.', which takes the place of
+    // a decimal comma (the only comma a numeric text can hold).
+    std::string copy(trimmed);
+    if (decimal == ',')
+        std::replace(copy.begin(), copy.end(), ',', '.');
     char *end = nullptr;
     errno = 0;
     const double reference = std::strtod(copy.c_str(), &end);
@@ -245,6 +252,9 @@ void checkFormat(double value)
         FUZZ_CHECK(isNumeric(*out));
         const std::optional<double> back = toDouble(*out);
         FUZZ_CHECK(back.has_value());
+        // The written point reads back under a decimal comma too.
+        const std::optional<double> backWithComma = toDouble(*out, ',');
+        FUZZ_CHECK(backWithComma.has_value() && sameDouble(*backWithComma, *back));
 
         // The text reads back within half a unit of its last place, plus the value's own
         // spacing (the text is rounded from the shortest form, which is within half a spacing
@@ -266,7 +276,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     checkTrim(text);
-    const ParseResult parsed = checkParse(text);
+    const ParseResult parsed = checkParse(text, '.');
+    const ParseResult withComma = checkParse(text, ',');
+    if (text.find(',') == std::string_view::npos) {
+        FUZZ_CHECK(withComma.value.has_value() == parsed.value.has_value());
+        if (parsed.value)
+            FUZZ_CHECK(sameDouble(*withComma.value, *parsed.value));
+        else
+            FUZZ_CHECK(withComma.error == parsed.error);
+    } else {
+        FUZZ_CHECK(!parsed.value && parsed.error == ParseError::NotANumber);
+    }
+    if (withComma.value && !parsed.value)
+        checkFormat(*withComma.value);
     if (parsed.value)
         checkFormat(*parsed.value);
     if (size >= 8) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
@@ -87,6 +88,7 @@ frmMain::frmMain(struct AppSettings &settings, Services &services, QWidget *pare
                               | Qt::WindowCloseButtonHint)
     , m_settings(settings)
     , m_services(services)
+    , m_decimal(QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.')
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Mensura"));

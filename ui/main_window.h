@@ -119,6 +119,8 @@ private:
     void mnuHelpItem_Click(int index);
     void mnuPopItem_Click(int index);
     void setPrecisionChecks();
+    // The clipboard's text without one line break at its end (LF or CRLF).
+    QString clipboardNumber() const;
     bool pasteAllowed() const;
     void Paste();
     void Copy();
@@ -147,6 +149,9 @@ private:
     double dblInput = 0;
     double dblResult = 0;
     std::string strFormat;
+    // The user's decimal separator as the number parser takes it: ',' where the system locale
+    // writes a decimal comma, '.' otherwise.
+    char m_decimal = '.';
 
     // Controls, by the names the window's description gives them.
     QWidget *m_client = nullptr;

@@ -268,18 +268,29 @@ void frmMain::cmdTBar_Click(int index)
     (this->*route.handler)(route.index);
 }
 
+QString frmMain::clipboardNumber() const
+{
+    // A spreadsheet cell or a terminal line comes with the line break that ended it.
+    QString text = m_services.clipboard.text();
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    else if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
 bool frmMain::pasteAllowed() const
 {
     return txtInput->isEnabled()
-           && conversion::isNumeric(m_services.clipboard.text().toStdString());
+           && conversion::isNumeric(clipboardNumber().toStdString(), m_decimal);
 }
 
 void frmMain::Paste()
 {
     if (!txtInput->isEnabled())
         return;
-    const QString text = m_services.clipboard.text();
-    if (!conversion::isNumeric(text.toStdString()))
+    const QString text = clipboardNumber();
+    if (!conversion::isNumeric(text.toStdString(), m_decimal))
         return;
     ClearFields();
     // Pasting takes up to 20 characters: the box's limit of 10 binds typing only.

@@ -83,7 +83,7 @@ void frmMain::lstType_Click()
 
 bool frmMain::inputReady() const
 {
-    return conversion::isNumeric(txtInput->text().toStdString());
+    return conversion::isNumeric(txtInput->text().toStdString(), m_decimal);
 }
 
 bool frmMain::somethingToClear() const
@@ -96,7 +96,7 @@ void frmMain::Calculate()
     // strFormat is only ever set from the precision table, so its entry is always there.
     const conversion::Calculation run = conversion::calculate(
         txtInput->text().toStdString(), intGroup, selectedIndex(lstType),
-        *conversion::findPrecision(strFormat), dblResult);
+        *conversion::findPrecision(strFormat), dblResult, m_decimal);
     if (run.input)
         dblInput = *run.input;
     switch (run.outcome()) {

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <regex>
@@ -243,6 +244,67 @@ TEST(Parser, RandomTextsAgreeWithReference)
     }
     // Not a check of the parser: makes sure the generator still produces numbers at all.
     EXPECT_GT(numbers, 1000);
+}
+
+// The same texts with a decimal comma: where the user writes "1,5", the comma is a point besides
+// ".", and a text with two point characters (digit groups) is still no number. Under '.' the
+// comma is never a point; any other separator handed in changes nothing.
+struct CommaCase
+{
+    std::string_view text;
+    std::optional<double> withComma; // the value under ','; nullopt: not numeric
+    std::optional<double> withPoint; // under '.'
+};
+
+constexpr CommaCase commaCases[] = {
+    {"1,5", 1.5, std::nullopt},
+    {"1.5", 1.5, 1.5},
+    {" -0,25\t", -0.25, std::nullopt},
+    {",5", 0.5, std::nullopt},
+    {"5,", 5, std::nullopt},
+    {"+2,5e3", 2500, std::nullopt},
+    {"1,5E-1", 0.15, std::nullopt},
+    {",", std::nullopt, std::nullopt},
+    {"-,", std::nullopt, std::nullopt},
+    {",e5", std::nullopt, std::nullopt},
+    {"1,,5", std::nullopt, std::nullopt},
+    {"1,5,", std::nullopt, std::nullopt},
+    {"1.234,5", std::nullopt, std::nullopt},
+    {"1,234.5", std::nullopt, std::nullopt},
+    {"1.5,", std::nullopt, std::nullopt},
+    {"1 000", std::nullopt, std::nullopt},
+    {"1e5,0", std::nullopt, std::nullopt},
+    {"1,5e", std::nullopt, std::nullopt},
+};
+
+TEST(Parser, DecimalCommaIsAPointBesidesThePoint)
+{
+    for (const CommaCase &c : commaCases) {
+        SCOPED_TRACE(printable(c.text));
+        EXPECT_EQ(isNumeric(c.text, ','), c.withComma.has_value());
+        EXPECT_EQ(toDouble(c.text, ','), c.withComma);
+        EXPECT_EQ(isNumeric(c.text, '.'), c.withPoint.has_value());
+        EXPECT_EQ(toDouble(c.text, '.'), c.withPoint);
+        for (char other : {'\'', ' ', '0', 'e', '\0'}) {
+            EXPECT_EQ(isNumeric(c.text, other), c.withPoint.has_value()) << int(other);
+            EXPECT_EQ(toDouble(c.text, other), c.withPoint) << int(other);
+        }
+    }
+    EXPECT_EQ(parseNumber("1,5e400", ',').error, ParseError::OutOfRange);
+    EXPECT_EQ(toDouble("1,5e-400", ','), 0.0);
+}
+
+// Every text of the table above reads the same under ',' once the comma is out of it.
+TEST(Parser, DecimalCommaChangesNothingForPointTexts)
+{
+    for (const ParseCase &c : parseCases) {
+        if (c.text.find(',') != std::string_view::npos)
+            continue;
+        SCOPED_TRACE(printable(c.text));
+        EXPECT_EQ(isNumeric(c.text, ','), isNumeric(c.text));
+        EXPECT_EQ(toDouble(c.text, ','), toDouble(c.text));
+        EXPECT_EQ(parseNumber(c.text, ',').error, parseNumber(c.text).error);
+    }
 }
 
 } // namespace

@@ -146,7 +146,11 @@ void CommandsTest::editMenuRefresh_data()
                                                        "5",
                                                        4)
                                 << true << false << false << false;
-    QTest::newRow("number and a newline") << "12.5\n" << true << false << false << false;
+    QTest::newRow("number and a newline") << "12.5\n" << true << false << true << false;
+    QTest::newRow("number and CRLF") << "12.5\r\n" << true << false << true << false;
+    QTest::newRow("number and two newlines") << "12.5\n\n" << true << false << false << false;
+    QTest::newRow("number and a carriage return") << "12.5\r" << true << false << false << false;
+    QTest::newRow("a newline, no type") << "12.5\n" << false << false << false << false;
     QTest::newRow("a megabyte of words")
         << QString(1 << 20, u'x') << true << false << false << false;
 }
@@ -319,6 +323,22 @@ void CommandsTest::paste_data()
     QTest::newRow("over twenty") << "1234567890123456789012345"
                                  << "12345678901234567890";
     QTest::newRow("a megabyte") << QString(1 << 20, u'7') << "77777777777777777777";
+    QTest::newRow("one line feed dropped") << "12.5\n"
+                                           << "12.5";
+    QTest::newRow("one CRLF dropped") << "12.5\r\n"
+                                      << "12.5";
+    QTest::newRow("blanks before the line break kept") << " 12.5 \n"
+                                                       << " 12.5 ";
+    QTest::newRow("only one line break dropped") << "12.5\n\n"
+                                                 << "5";
+    QTest::newRow("a lone carriage return") << "12.5\r"
+                                            << "5";
+    QTest::newRow("a line break alone") << "\n"
+                                        << "5";
+    QTest::newRow("a leading line break") << "\n12.5"
+                                          << "5";
+    QTest::newRow("two lines") << "12.5\n3\n"
+                               << "5";
     QTest::newRow("not a number") << "12 apples"
                                   << "5";
     QTest::newRow("empty") << ""

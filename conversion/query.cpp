@@ -1,0 +1,366 @@
+#include "conversion/query.h"
+
+#include "conversion/calculate.h"
+#include "conversion/number_parser.h"
+#include "conversion/string_table.h"
+#include "conversion/unit_words.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+namespace conversion {
+
+namespace {
+
+// No unit word of the table has more than this many words, so a side longer than it is
+// unknown without a look, and a query with more unit words than two sides and a connector can
+// hold reads as no pair at all.
+constexpr std::size_t kMostWordsASide = 3;
+constexpr std::size_t kMostUnitWords = 2 * kMostWordsASide + 1;
+// Suggestions are looked for only for a phrase this short: no unit word is longer.
+constexpr std::size_t kLongestSuggestedPhrase = 40;
+constexpr std::size_t kSuggestions = 3;
+
+constexpr bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+constexpr char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
+}
+
+struct Word
+{
+    std::string_view raw; // as the query gives it
+    std::string compared; // lower case, without a point at its end
+};
+
+Word makeWord(std::string_view raw)
+{
+    Word word{raw, {}};
+    word.compared.reserve(raw.size());
+    for (char c : raw)
+        word.compared += lower(c);
+    if (word.compared.size() > 1 && word.compared.back() == '.')
+        word.compared.pop_back();
+    return word;
+}
+
+std::vector<std::string_view> splitWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < text.size() && !isSpace(text[at]))
+            ++at;
+        if (at > start)
+            words.push_back(text.substr(start, at - start));
+    }
+    return words;
+}
+
+bool isConnector(std::string_view compared)
+{
+    for (std::string_view connector : {"to", "in", "into", "as", "->", "="}) {
+        if (compared == connector)
+            return true;
+    }
+    return false;
+}
+
+// The words from..to as one phrase, in the query's text and as compared.
+struct Phrase
+{
+    std::string raw;
+    std::string compared;
+};
+
+Phrase joinWords(const std::vector<Word> &words, std::size_t from, std::size_t to)
+{
+    Phrase phrase;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) {
+            phrase.raw += ' ';
+            phrase.compared += ' ';
+        }
+        phrase.raw += words[i].raw;
+        phrase.compared += words[i].compared;
+    }
+    return phrase;
+}
+
+// The units a phrase names: none (unknown), one, or several (ambiguous).
+std::vector<std::string_view> unitsNamed(std::string_view compared)
+{
+    std::vector<std::string_view> units;
+    for (const UnitWord &entry : unitWords()) {
+        if (entry.word == compared && std::ranges::find(units, entry.unit) == units.end())
+            units.push_back(entry.unit);
+    }
+    return units;
+}
+
+// The Levenshtein distance of a and b, or limit + 1 once it is sure to be above limit.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit)
+{
+    const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    if (gap > limit)
+        return limit + 1;
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        std::size_t rowLeast = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+            rowLeast = std::min(rowLeast, row[j]);
+        }
+        if (rowLeast > limit)
+            return limit + 1;
+    }
+    return row[b.size()];
+}
+
+// The known units whose words come nearest the phrase, nearest first, table order between
+// equals; a unit qualifies only when at most one edit for every two characters of the phrase
+// reaches it, so a misspelling finds its unit and an unrelated word finds nothing.
+std::vector<std::string_view> nearestUnits(std::string_view compared)
+{
+    if (compared.empty() || compared.size() > kLongestSuggestedPhrase)
+        return {};
+    const std::size_t limit = compared.size() / 2;
+    struct Near
+    {
+        std::string_view unit;
+        std::size_t distance;
+    };
+    std::vector<Near> nearest;
+    for (const UnitWord &entry : unitWords()) {
+        const std::size_t distance = editDistance(compared, entry.word, limit);
+        if (distance > limit)
+            continue;
+        const auto known = std::ranges::find(nearest, entry.unit, &Near::unit);
+        if (known == nearest.end())
+            nearest.push_back({entry.unit, distance});
+        else
+            known->distance = std::min(known->distance, distance);
+    }
+    std::ranges::stable_sort(nearest, std::ranges::less{}, &Near::distance);
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < nearest.size() && i < kSuggestions; ++i)
+        names.push_back(nearest[i].unit);
+    return names;
+}
+
+const ConversionType *findRow(std::string_view source, std::string_view target)
+{
+    for (const Group &group : groups()) {
+        for (int index = 0; index < group.typeCount; ++index) {
+            const ConversionType *type = findType(group.code, index);
+            if (type->sourceUnit == source && type->targetUnit == target)
+                return type;
+        }
+    }
+    return nullptr;
+}
+
+QueryRefusal refuse(QueryRefusal::Kind kind, std::string word,
+                    std::vector<std::string_view> names = {})
+{
+    return {kind, std::move(word), std::move(names)};
+}
+
+// Reads the unit words as source, connector and target every way they can be split. A split
+// whose sides are both one unit answers; the others only say why nothing answers, the most
+// telling first: an ambiguous word, then an unknown side beside a known one (a split at a
+// connector before one without, the shorter unknown phrase first), then an unknown source.
+std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vector<Word> &words)
+{
+    using Kind = QueryRefusal::Kind;
+    const std::size_t n = words.size();
+    if (n == 0)
+        return refuse(Kind::Unreadable, {});
+    if (n == 1) {
+        const std::vector<std::string_view> units = unitsNamed(words[0].compared);
+        if (units.empty())
+            return refuse(Kind::UnknownUnit, std::string(words[0].raw),
+                          nearestUnits(words[0].compared));
+        return refuse(Kind::Unreadable, std::string(words[0].raw)); // no target unit
+    }
+    if (n > kMostUnitWords)
+        return refuse(Kind::Unreadable, joinWords(words, 0, n).raw);
+
+    std::optional<std::pair<std::string_view, std::string_view>> pair;
+    bool readsTwoWays = false;
+    std::optional<QueryRefusal> ambiguous;
+    // An unknown phrase, as given and as compared; the nearest units are looked up for the one
+    // reported only.
+    struct Unknown
+    {
+        Phrase phrase;
+        std::size_t rank = 0;
+    };
+    std::optional<Unknown> unknown;
+    std::optional<Phrase> bothUnknown;
+
+    for (std::size_t split = 1; split < n; ++split) {
+        for (const bool atConnector : {true, false}) {
+            const std::size_t targetStart = atConnector ? split + 1 : split;
+            if ((atConnector && !isConnector(words[split].compared)) || targetStart >= n)
+                continue;
+            Phrase source = joinWords(words, 0, split);
+            Phrase target = joinWords(words, targetStart, n);
+            const std::vector<std::string_view> sourceUnits = split <= kMostWordsASide
+                                                                  ? unitsNamed(source.compared)
+                                                                  : std::vector<std::string_view>{};
+            const std::vector<std::string_view> targetUnits = n - targetStart <= kMostWordsASide
+                                                                  ? unitsNamed(target.compared)
+                                                                  : std::vector<std::string_view>{};
+            if (sourceUnits.size() == 1 && targetUnits.size() == 1) {
+                const std::pair found{sourceUnits[0], targetUnits[0]};
+                readsTwoWays = readsTwoWays || (pair && *pair != found);
+                pair = found;
+            } else if (!sourceUnits.empty() && !targetUnits.empty()) {
+                if (!ambiguous) {
+                    const bool sourceAmbiguous = sourceUnits.size() > 1;
+                    ambiguous = refuse(Kind::AmbiguousUnit,
+                                       sourceAmbiguous ? source.raw : target.raw,
+                                       sourceAmbiguous ? sourceUnits : targetUnits);
+                }
+            } else if (!sourceUnits.empty() || !targetUnits.empty()) {
+                const bool sourceMissing = sourceUnits.empty();
+                const std::size_t missingWords = sourceMissing ? split : n - targetStart;
+                const std::size_t rank = missingWords * 2 + (atConnector ? 0 : 1);
+                if (!unknown || rank < unknown->rank)
+                    unknown = Unknown{sourceMissing ? std::move(source) : std::move(target), rank};
+            } else if (!bothUnknown || atConnector) {
+                bothUnknown = joinWords(words, 0, atConnector ? split : 1);
+            }
+        }
+    }
+    if (readsTwoWays)
+        return refuse(Kind::Unreadable, joinWords(words, 0, n).raw);
+    if (pair) {
+        if (const ConversionType *type = findRow(pair->first, pair->second))
+            return type;
+        return refuse(Kind::NotACataloguePair, joinWords(words, 0, n).raw,
+                      {pair->first, pair->second});
+    }
+    if (ambiguous)
+        return std::move(*ambiguous);
+    const Phrase &missing = unknown ? unknown->phrase : *bothUnknown;
+    // "10 ft to": a connector where the target should be is no unknown unit.
+    if (unknown && isConnector(missing.compared))
+        return refuse(Kind::Unreadable, missing.raw);
+    return refuse(Kind::UnknownUnit, missing.raw, nearestUnits(missing.compared));
+}
+
+std::vector<Word> makeWords(const std::vector<std::string_view> &raw)
+{
+    std::vector<Word> words;
+    words.reserve(raw.size());
+    for (std::string_view word : raw)
+        words.push_back(makeWord(word));
+    return words;
+}
+
+// The length of the number in front of a word: the characters a number is made of, and an
+// exponent where 'e' or 'E' is followed by digits, so "10ft" and "1e3ft" part where the unit
+// starts. The numeric test decides afterwards whether that is a number.
+std::size_t numberLength(std::string_view word)
+{
+    constexpr std::string_view numberCharacters = "0123456789+-.,";
+    std::size_t at = 0;
+    while (at < word.size() && numberCharacters.find(word[at]) != std::string_view::npos)
+        ++at;
+    if (at == 0 || at == word.size() || (word[at] != 'e' && word[at] != 'E'))
+        return at;
+    std::size_t exponent = at + 1;
+    if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-'))
+        ++exponent;
+    if (exponent == word.size() || word[exponent] < '0' || word[exponent] > '9')
+        return at;
+    while (exponent < word.size() && word[exponent] >= '0' && word[exponent] <= '9')
+        ++exponent;
+    return exponent;
+}
+
+} // namespace
+
+QueryResult answerQuery(std::string_view query, const Precision &precision, char decimal)
+{
+    std::vector<std::string_view> raw = splitWords(query);
+    if (raw.empty())
+        return refuse(QueryRefusal::Kind::Unreadable, {});
+    const std::size_t length = numberLength(raw[0]);
+    if (length == 0)
+        return refuse(QueryRefusal::Kind::Unreadable, std::string(raw[0])); // no number first
+    const std::string_view number = raw[0].substr(0, length);
+    if (length == raw[0].size())
+        raw.erase(raw.begin());
+    else
+        raw[0].remove_prefix(length);
+
+    const std::variant<const ConversionType *, QueryRefusal> units = resolveUnits(makeWords(raw));
+    if (const QueryRefusal *refusal = std::get_if<QueryRefusal>(&units))
+        return *refusal;
+    return convertNumber(*std::get<const ConversionType *>(units), number, precision, decimal);
+}
+
+std::variant<const ConversionType *, QueryRefusal> findUnitPair(std::string_view units)
+{
+    return resolveUnits(makeWords(splitWords(units)));
+}
+
+const ConversionType *findTypeByText(std::string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    for (const Group &group : groups()) {
+        for (int index = 0; index < group.typeCount; ++index) {
+            if (equalsIgnoringCase(stringText(group.code + index), text))
+                return findType(group.code, index);
+        }
+    }
+    return nullptr;
+}
+
+QueryResult convertNumber(const ConversionType &type, std::string_view number,
+                          const Precision &precision, char decimal)
+{
+    const Calculation run = calculate(number, type.code, type.index, precision, 0, decimal);
+    switch (run.outcome()) {
+    case Calculation::Outcome::NoInput:
+        return refuse(QueryRefusal::Kind::NotNumeric, std::string(number));
+    case Calculation::Outcome::InputError:
+        return refuse(QueryRefusal::Kind::InputError, std::string(number));
+    case Calculation::Outcome::Shown:
+        break;
+    }
+    return QueryAnswer{.code = type.code,
+                       .index = type.index,
+                       .type = stringText(type.code + type.index),
+                       .number = std::string(number),
+                       .sourceUnit = type.sourceUnit,
+                       .targetUnit = type.targetUnit,
+                       .result = std::move(*run.text)};
+}
+
+} // namespace conversion
