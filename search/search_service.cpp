@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <variant>
+
 namespace search {
 
 SearchService::SearchService(SelectionOwner &selections, Lifetime &lifetime,
@@ -25,23 +27,24 @@ QString SearchService::query(const QStringList &terms)
 std::optional<Result> SearchService::find(const QString &query)
 {
     m_lifetime.touch();
-    // The window writes its numbers with the system's decimal separator; so do the answers.
-    const QString point = QLocale::system().decimalPoint();
-    const char separator = point.size() == 1 && point.front().unicode() < 0x80
-                               ? char(point.front().unicode())
-                               : '.';
-    const auto answer = conversion::answerQuery(
+    // The window reads and writes numbers with the system's decimal separator; so does the
+    // search.
+    const char separator = QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.';
+    const conversion::QueryResult reply = conversion::answerQuery(
         query.toStdString(), conversion::kPrecisions[conversion::kStartPrecision], separator);
+    const auto *answer = std::get_if<conversion::QueryAnswer>(&reply);
     if (!answer)
         return std::nullopt;
-    const auto text = [](const std::string &s) { return QString::fromStdString(s); };
+    const auto text = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    };
     Result result;
     result.id = query;
     result.value = text(answer->result);
     result.name = text(answer->number) + QLatin1Char(' ') + text(answer->sourceUnit);
     result.description = QStringLiteral("= ") + result.value + QLatin1Char(' ')
                          + text(answer->targetUnit);
-    result.conversion = text(answer->typeList);
+    result.conversion = text(answer->type);
     return result;
 }
 

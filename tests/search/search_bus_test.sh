@@ -139,7 +139,7 @@ while IFS=$'\t' read -r query want_name want_description want_value; do
         || fail "GetInitialResultSet \"$query\" failed"
     sub=$(gdbus call --session "${gnome[@]}" \
         --method org.gnome.Shell.SearchProvider2.GetSubsearchResultSet "[]" "$(terms "$query")")
-    match=$(gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Match "$query")
+    match=$(gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Match "$id")
     if [[ -z $want_name ]]; then
         [[ $initial == "(@as [],)" && $sub == "(@as [],)" ]] \
             || fail "\"$query\" should find nothing in GNOME Shell, found $initial / $sub"
