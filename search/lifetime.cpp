@@ -2,8 +2,7 @@
 
 namespace search {
 
-Lifetime::Lifetime(std::chrono::milliseconds idle, std::chrono::milliseconds hold,
-                   QObject *parent)
+Lifetime::Lifetime(std::chrono::milliseconds idle, std::chrono::milliseconds hold, QObject *parent)
     : QObject(parent)
 {
     m_idle.setSingleShot(true);

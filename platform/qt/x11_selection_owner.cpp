@@ -25,8 +25,15 @@ enum Atom : size_t {
     AtomCount
 };
 constexpr std::array<const char *, AtomCount> kAtomNames{
-    "CLIPBOARD",  "TARGETS",    "TIMESTAMP",  "MULTIPLE",          "UTF8_STRING",
-    "TEXT",       "text/plain;charset=utf-8", "text/plain",        "_MENSURA_TIME",
+    "CLIPBOARD",
+    "TARGETS",
+    "TIMESTAMP",
+    "MULTIPLE",
+    "UTF8_STRING",
+    "TEXT",
+    "text/plain;charset=utf-8",
+    "text/plain",
+    "_MENSURA_TIME",
 };
 
 } // namespace
@@ -93,8 +100,8 @@ bool X11SelectionOwner::connectDisplay()
     d->connection = connection;
     d->window = xcb_generate_id(connection);
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, d->window, screens.data->root, 0, 0, 1,
-                      1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, d->window, screens.data->root, 0, 0, 1, 1,
+                      0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
     std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};
     for (size_t i = 0; i < AtomCount; ++i)
@@ -221,10 +228,9 @@ bool X11SelectionOwnerPrivate::convert(xcb_window_t requestor, xcb_atom_t proper
                                        xcb_atom_t target)
 {
     if (target == atom(Targets)) {
-        const std::array<xcb_atom_t, 7> targets{atom(Targets),       atom(Timestamp),
-                                                atom(Utf8String),    atom(TextPlainUtf8),
-                                                atom(Text),          atom(TextPlain),
-                                                XCB_ATOM_STRING};
+        const std::array<xcb_atom_t, 7> targets{
+            atom(Targets), atom(Timestamp), atom(Utf8String), atom(TextPlainUtf8),
+            atom(Text),    atom(TextPlain), XCB_ATOM_STRING};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM,
                             32, uint32_t(targets.size()), targets.data());
         return true;

@@ -2,7 +2,8 @@
 
 // Built without xcb: there is no display to offer the text on.
 struct X11SelectionOwnerPrivate
-{ };
+{
+};
 
 X11SelectionOwner::X11SelectionOwner() = default;
 X11SelectionOwner::~X11SelectionOwner() = default;
