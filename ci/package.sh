@@ -143,7 +143,7 @@ dpkg-deb -x "$deb" "$tmp/deb"
 # Control flow protection needs every object linked to be marked for it, and Debian 12's C
 # library start files (crt1.o, crti.o) are not, so no Debian 12 executable has it; Debian 12's
 # dpkg-buildflags do not ask for it either.
-for exe in usr/bin/mensura usr/libexec/mensura-search; do
+for exe in usr/bin/mensura usr/libexec/mensura/mensura-search; do
     hardening-check --nocfprotection "$tmp/deb/$exe" \
         || fail "the packaged $exe is not built with every hardening flag"
     check_runpath --none "$tmp/deb/$exe"
@@ -309,8 +309,9 @@ provider=/usr/share/gnome-shell/search-providers/$app_id.search-provider.ini
 runner=/usr/share/krunner/dbusplugins/mensura-krunner.desktop
 for f in "$service" "$provider" "$runner"; do check_file "$f"; done
 grep -qx "Name=$search_name" "$service" || fail "$service does not name $search_name"
-grep -qx 'Exec=/usr/libexec/mensura-search' "$service" || fail "$service does not start the helper"
-[ -x /usr/libexec/mensura-search ] || fail "/usr/libexec/mensura-search is not installed"
+helper=/usr/libexec/mensura/mensura-search
+grep -qx "Exec=$helper" "$service" || fail "$service does not start $helper"
+[ -x "$helper" ] || fail "$helper is not installed"
 grep -qx "DesktopId=$app_id.desktop" "$provider" || fail "$provider names another desktop entry"
 grep -qx "BusName=$search_name" "$provider" || fail "$provider names another bus name"
 grep -qx "X-Plasma-DBusRunner-Service=$search_name" "$runner" \
