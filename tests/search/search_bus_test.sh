@@ -9,10 +9,10 @@
 # finds mensura beside it. queries.tsv is the table of queries: the query, then the name, the
 # description and the value of its answer, or nothing after the query for one that has none.
 #
-# Checks: each query's answer over both interfaces, and none for the others; activating a
-# result puts its value on the clipboard and the primary selection as another X client reads
-# them, and it is still there after the helper's idle time; once another program takes both,
-# the helper ends; LaunchSearch starts Mensura, and KRunner's "open" starts it again, which
+# Checks: each query's answer over both interfaces, and none for the others, given with no
+# connection to the X server and without Qt's GUI libraries; activating a result puts its value
+# on the clipboard and the primary selection as another X client reads them, and it is still
+# there after the helper's idle time; once another program takes both, the helper ends; LaunchSearch starts Mensura, and KRunner's "open" starts it again, which
 # shows its message and activates the running one. Exits 77 (skipped) when a tool it needs is
 # not installed.
 set -euo pipefail
@@ -26,7 +26,7 @@ fail() {
 }
 
 if [[ -z ${MENSURA_SEARCH_TEST_BUS:-} ]]; then
-    for tool in Xvfb openbox xdotool xprop dbus-run-session dbus-monitor gdbus xclip; do
+    for tool in Xvfb openbox xdotool xprop dbus-run-session dbus-monitor gdbus xclip ss; do
         command -v "$tool" >/dev/null || {
             say "SKIPPED: $tool is not installed"
             exit 77
@@ -61,6 +61,7 @@ if [[ -z ${MENSURA_SEARCH_TEST_BUS:-} ]]; then
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     services+=($!)
+    export MENSURA_SEARCH_TEST_XVFB=$!
     for _ in $(seq 100); do
         [[ -s $work/display ]] && break
         sleep 0.1
@@ -117,6 +118,12 @@ terms() {
 selection() { # clipboard|primary
     timeout 10 xclip -o -selection "$1" -target UTF8_STRING 2>/dev/null || echo "<nothing>"
 }
+# Whether a process has a connection to the X server: a socket whose peer is one of the server's.
+on_display() { # pid
+    local server
+    server=$(ss -xpn | awk -v p="pid=$MENSURA_SEARCH_TEST_XVFB," 'index($0, p) { print $6 }')
+    ss -xpn | awk -v p="pid=$1," 'index($0, p) { print $8 }' | grep -qxF -f <(echo "$server")
+}
 wait_for() { # tenths of a second, command...
     local tenths=$1
     shift
@@ -163,6 +170,11 @@ helper=$(owner_pid "$name")
 [[ -n $helper ]] || fail "the helper's process is not known"
 programs+=("$helper")
 
+# Answering needs no display: the helper is not even connected to it yet, nor has it loaded Qt's
+# GUI libraries.
+on_display "$helper" && fail "the helper connected to the X server before anything was copied"
+grep -qE 'libQt6(Gui|Widgets)' "/proc/$helper/maps" && fail "the helper loaded Qt's GUI libraries"
+
 # A result set for no terms at all, and metas of an id that is no longer a query.
 [[ $(gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "@as []") == "(@as [],)" ]] \
     || fail "no terms should find nothing"
@@ -191,6 +203,7 @@ for which in clipboard primary; do
     got=$(selection "$which")
     [[ $got == "$krunner_value" ]] || fail "after Run the $which holds \"$got\", not \"$krunner_value\""
 done
+on_display "$helper" || fail "the helper holds the selections without a connection to the X server"
 say "activating a result copies its value to the clipboard and the primary selection"
 
 # --- Mensura opened, and opened again -------------------------------------------------------
