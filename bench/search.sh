@@ -5,6 +5,8 @@
 # Xvfb, and times with gdbus:
 #   first   GetInitialResultSet, the bus starting the provider on the way (D-Bus activation)
 #   second  the same call again, to the running provider
+#   held    the same call from a client that stays connected (python3-dbus), the median of 100:
+#           the provider's own time, without the start of a gdbus process in each call
 # then reads the provider's peak resident memory (VmHWM) and ends it. The units package's
 # `units` and qalc answer the same query on the command line for comparison of the answers.
 #
@@ -21,7 +23,7 @@ build=${1:-build}
 rounds=${ROUNDS:-11}
 query=${QUERY:-10 ft to m}
 
-install_missing "${mensura_build_packages[@]}" xvfb dbus-daemon libglib2.0-bin \
+install_missing "${mensura_build_packages[@]}" xvfb dbus-daemon libglib2.0-bin python3-dbus \
     units qalc gnome-calculator qalculate-gtk
 if [ ! -x "$build/app/mensura-search" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -58,7 +60,7 @@ read -r -a words <<<"$query"
 terms=$(printf "'%s'," "${words[@]}")
 terms="[${terms%,}]"
 
-# One round on a bus of its own: writes "first_us second_us vmhwm_kib answer" to a file.
+# One round on a bus of its own: writes "first_us second_us held_us vmhwm_kib answer" to a file.
 cat >"$work/round.sh" <<'ROUND'
 set -euo pipefail
 bus_name=$1 path=$2 terms=$3
@@ -70,6 +72,20 @@ t1=$(now)
 gdbus call --session --dest "$bus_name" --object-path "$path" \
     --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "$terms" >/dev/null
 t2=$(now)
+held=$(/usr/bin/python3 - "$bus_name" "$path" "$terms" <<'HELD'
+import ast, sys, time
+import dbus
+name, path, terms = sys.argv[1], sys.argv[2], ast.literal_eval(sys.argv[3])
+call = dbus.SessionBus().get_object(name, path).get_dbus_method(
+    "GetInitialResultSet", "org.gnome.Shell.SearchProvider2")
+times = []
+for _ in range(100):
+    start = time.perf_counter_ns()
+    call(terms)
+    times.append(time.perf_counter_ns() - start)
+print(sorted(times)[50] // 1000)
+HELD
+)
 pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.GetConnectionUnixProcessID "$bus_name")
 pid=${pid#(uint32 }
@@ -77,7 +93,7 @@ pid=${pid%,)}
 hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
 kill "$pid"
 # To a file: what the bus starts writes to the same output.
-echo "$(((t1 - t0) / 1000)) $(((t2 - t1) / 1000)) $hwm $answer" >"$4"
+echo "$(((t1 - t0) / 1000)) $(((t2 - t1) / 1000)) $held $hwm $answer" >"$4"
 ROUND
 
 # The median and the range of a column of numbers.
@@ -93,11 +109,11 @@ summary() { # scale (divide by), numbers...
 echo "query: \"$query\" ($terms), $((rounds - 1)) rounds after a warm-up, on $DISPLAY"
 echo "units:   $(units -t "${words[0]} ${words[1]}" "${words[3]:-}" 2>&1 | head -n1)"
 echo "qalc:    $(qalc -t "$query" 2>&1 | head -n1)"
-printf '\n%-17s %-24s %-24s %-22s %s\n' provider "first call, ms" "second call, ms" \
-    "peak RSS, MiB" "answer (result set)"
+printf '\n%-17s %-22s %-22s %-28s %-20s %s\n' provider "first call, ms" "second call, ms" \
+    "held, us" "peak RSS, MiB" "answer (result set)"
 # The providers take turns in every round, so that a change in the machine's load falls on all
 # of them alike.
-declare -A first second hwm answer failed
+declare -A first second held hwm answer failed
 names=()
 for line in "${providers[@]}"; do
     IFS='|' read -r name ini service <<<"$line"
@@ -125,13 +141,15 @@ for ((i = 0; i < rounds; i++)); do
             continue
         }
         ((i == 0)) && continue
-        read -r f s h a <"$work/result"
-        first[$name]+=" $f" second[$name]+=" $s" hwm[$name]+=" $h" answer[$name]=$a
+        read -r f s k h a <"$work/result"
+        first[$name]+=" $f" second[$name]+=" $s" held[$name]+=" $k" hwm[$name]+=" $h"
+        answer[$name]=$a
     done
 done
 for name in "${names[@]}"; do
     [ -n "${failed[$name]:-}" ] && continue
     # shellcheck disable=SC2086 # the lists of numbers are split on purpose
-    printf '%-17s %-24s %-24s %-22s %s\n' "$name" "$(summary 1000 ${first[$name]})" \
-        "$(summary 1000 ${second[$name]})" "$(summary 1024 ${hwm[$name]})" "${answer[$name]}"
+    printf '%-17s %-22s %-22s %-28s %-20s %s\n' "$name" "$(summary 1000 ${first[$name]})" \
+        "$(summary 1000 ${second[$name]})" "$(summary 1 ${held[$name]})" \
+        "$(summary 1024 ${hwm[$name]})" "${answer[$name]}"
 done
