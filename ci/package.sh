@@ -17,7 +17,9 @@
 # /usr/bin/mensura is started on a headless X server
 # with a window manager and a fresh home folder: it opens its help, closes with File > Exit
 # (Ctrl+X) and must have saved its settings. A copy installed under a private prefix must find its
-# help file too. Works on a fresh Debian 12 machine as root or as a user with sudo; the package
+# help file too. The installed search helper must answer GNOME Shell and KRunner on a private
+# session bus that starts it from its installed service file, and start the installed mensura.
+# Works on a fresh Debian 12 machine as root or as a user with sudo; the package
 # stays installed, and the first build's source and binary packages are kept in build-package/.
 #
 # Set MENSURA_JOBS to limit the parallel compile jobs (default: the number of processors; the
@@ -42,6 +44,8 @@ packages=(
     lintian devscripts binutils diffoscope-minimal autopkgtest
     # the installed program's checks
     desktop-file-utils appstream xvfb openbox x11-utils xdotool fonts-dejavu-core
+    # the installed search helper, on a private session bus
+    dbus-daemon libglib2.0-bin
 )
 
 step() { printf '\n== %s\n' "$*"; }
@@ -411,6 +415,58 @@ start_mensura "$tmp/prefix/bin/mensura" "$home" XDG_DATA_DIRS="$tmp/no-data" \
 check_help "$home"
 echo "F1 shows $tmp/prefix/share/mensura/metrika.hlp"
 exit_mensura "$home"
+
+step "The installed search helper, as the desktops find it"
+# The bus starts the helper from its installed service file; GNOME Shell and KRunner find it
+# through their files, which name the same bus name and the helper's objects.
+search_name=io.github.mensura.Mensura.SearchProvider
+service=/usr/share/dbus-1/services/$search_name.service
+provider=/usr/share/gnome-shell/search-providers/$app_id.search-provider.ini
+runner=/usr/share/krunner/dbusplugins/mensura-krunner.desktop
+for f in "$service" "$provider" "$runner"; do check_file "$f"; done
+grep -qx "Name=$search_name" "$service" || fail "$service does not name $search_name"
+helper=/usr/libexec/mensura/mensura-search
+grep -qx "Exec=$helper" "$service" || fail "$service does not start $helper"
+[ -x "$helper" ] || fail "$helper is not installed"
+grep -qx "DesktopId=$app_id.desktop" "$provider" || fail "$provider names another desktop entry"
+grep -qx "BusName=$search_name" "$provider" || fail "$provider names another bus name"
+grep -qx "X-Plasma-DBusRunner-Service=$search_name" "$runner" \
+    || fail "$runner names another bus name"
+home=$tmp/home-search
+mkdir -p "$home/run"
+chmod 700 "$home/run"
+cat >"$tmp/search.sh" <<'SEARCH'
+set -euo pipefail
+gnome=(--dest io.github.mensura.Mensura.SearchProvider
+    --object-path "$(sed -n 's/^ObjectPath=//p' "$1")")
+krunner=(--dest io.github.mensura.Mensura.SearchProvider
+    --object-path "$(sed -n 's/^X-Plasma-DBusRunner-Path=//p' "$2")")
+gdbus call --session "${gnome[@]}" \
+    --method org.gnome.Shell.SearchProvider2.GetResultMetas "['10 ft to m']"
+gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Match "'10 ft to m'"
+# Mensura itself, found from the helper's own folder.
+gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.LaunchSearch "['x']" 0
+for _ in $(seq 300); do
+    [ "$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner io.github.mensura.Mensura)" = "(true,)" ] \
+        && break
+    sleep 0.1
+done
+for name in io.github.mensura.Mensura io.github.mensura.Mensura.SearchProvider; do
+    pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name") || exit 1
+    pid=${pid#(uint32 }
+    kill "${pid%,)}"
+done
+SEARCH
+search=$(env -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    XDG_RUNTIME_DIR="$home/run" XDG_DATA_DIRS=/usr/share \
+    timeout 120 dbus-run-session -- bash "$tmp/search.sh" "$provider" "$runner" 2>"$tmp/search.log") \
+    || { cat "$tmp/search.log" >&2; fail "the installed search helper did not answer"; }
+echo "$search"
+grep -qF "'name': <'10 Feet'>" <<<"$search" || fail "GNOME Shell's search has no answer"
+grep -qF "'10 Feet = 3.048 Meters'" <<<"$search" || fail "KRunner's search has no answer"
+echo "the installed helper answers both desktops and starts the installed mensura"
 
 step "Installed size"
 files=()

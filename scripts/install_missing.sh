@@ -16,10 +16,11 @@ mensura_build_packages=(
 )
 # Building and running the tests and benchmarks, beside the above: the window tests compare
 # text against one known font, the accessibility test takes Qt's private headers, and the
-# single-instance test starts the program again and again on a private X display and bus.
+# single-instance test starts the program again and again on a private X display and bus; the
+# search helper's test calls it with gdbus (libglib2.0-bin) and reads the selections with xclip.
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
-    xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales
+    xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales xclip libglib2.0-bin
 )
 
 # apt-get ARGS... as root, through sudo when needed.

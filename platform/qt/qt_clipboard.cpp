@@ -17,4 +17,10 @@ void QtClipboard::setText(const QString &text)
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
+    // Where the desktop has a primary selection (X11), a middle click elsewhere pastes the
+    // copied text too. Paste still reads the clipboard alone.
+    if (clipboard->supportsSelection()) {
+        clipboard->clear(QClipboard::Selection);
+        clipboard->setText(text, QClipboard::Selection);
+    }
 }

@@ -2,7 +2,8 @@
 
 #include "platform/clipboard.h"
 
-// The application's QClipboard.
+// The application's QClipboard; what is copied goes to the primary selection too, where there
+// is one.
 class QtClipboard final : public Clipboard
 {
 public:

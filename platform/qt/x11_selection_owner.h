@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/selection_owner.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+
+struct X11SelectionOwnerPrivate;
+
+// The clipboard and the primary selection owned on the X server directly, over xcb, by a small
+// window that is never shown. Nothing connects to the display before the first offer, so a
+// program that never copies never opens it; once both selections are taken by others the
+// connection is closed again. An X11 selection lives as long as its owner: the program holds
+// the text only while it runs.
+class X11SelectionOwner final : public QObject, public SelectionOwner
+{
+    Q_OBJECT
+
+public:
+    X11SelectionOwner();
+    ~X11SelectionOwner() override;
+
+    bool offer(const QString &text) override;
+    bool holding() const override;
+    void setReleasedHandler(std::function<void()> handler) override;
+
+private:
+    bool connectDisplay();
+    void disconnectDisplay();
+    void readEvents();
+
+    std::unique_ptr<X11SelectionOwnerPrivate> d;
+    std::function<void()> m_released;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+// The desktop's search, answered by a helper without a window. GNOME Shell (search_provider)
+// and KRunner (krunner_runner) each call it over D-Bus in their own terms; both come down to
+// this service, which reads a query such as "10 ft to m" with the conversion core's grammar,
+// copies a chosen answer to the selections as the window's Copy does, and opens Mensura. The
+// lifetime decides when the helper ends; the entry point (main.cpp) builds the real parts.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class SelectionOwner;
+
+namespace search {
+
+class Lifetime;
+
+// One answer, in the words the window uses.
+struct Result
+{
+    // Names the result to the desktop, which hands it back on activation: the query itself.
+    QString id;
+    // "10 Feet"
+    QString name;
+    // "= 3.048 Meters"
+    QString description;
+    // "3.048", as the window's result field shows it and its Copy copies it.
+    QString value;
+    // "Feet to Meters"
+    QString conversion;
+};
+
+class SearchService
+{
+public:
+    // openMensura starts the program (which activates a running one instead); false when it
+    // cannot be started.
+    SearchService(SelectionOwner &selections, Lifetime &lifetime,
+                  std::function<bool()> openMensura);
+
+    // The query that a desktop's search terms spell.
+    static QString query(const QStringList &terms);
+
+    // The answer to a query, or nothing when the query is not a conversion of the catalogue.
+    std::optional<Result> find(const QString &query);
+    // Copies the answer to a query, as found again now; false when there is none or no display.
+    bool copy(const QString &query);
+    bool open();
+    // A call that asks nothing of the service.
+    void touch();
+
+private:
+    SelectionOwner &m_selections;
+    Lifetime &m_lifetime;
+    std::function<bool()> m_openMensura;
+};
+
+} // namespace search

@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# The search helper as the desktops reach it: started by a private session bus from its
+# .service file on the first call, asked with gdbus over GNOME Shell's SearchProvider2 and
+# KRunner's krunner1, on a private X server with a window manager and a fresh home.
+#
+#   search_bus_test.sh path/to/services-folder queries.tsv
+#
+# The services folder holds dbus-1/services/*.service for the helper in the build tree, which
+# finds mensura beside it. queries.tsv is the table of queries: the query, then the name, the
+# description and the value of its answer, or nothing after the query for one that has none.
+#
+# Checks: each query's answer over both interfaces, and none for the others, given with no
+# connection to the X server and without Qt's GUI libraries; activating a result puts its value
+# on the clipboard and the primary selection as another X client reads them, and it is still
+# there after the helper's idle time; once another program takes both, the helper ends; LaunchSearch starts Mensura, and KRunner's "open" starts it again, which
+# shows its message and activates the running one. Exits 77 (skipped) when a tool it needs is
+# not installed.
+set -euo pipefail
+
+services_dir=$1
+queries=$2
+say() { printf 'search over D-Bus: %s\n' "$*" >&2; }
+fail() {
+    say "FAILED: $*"
+    exit 1
+}
+
+if [[ -z ${MENSURA_SEARCH_TEST_BUS:-} ]]; then
+    for tool in Xvfb openbox xdotool xprop dbus-run-session dbus-monitor gdbus xclip ss; do
+        command -v "$tool" >/dev/null || {
+            say "SKIPPED: $tool is not installed"
+            exit 77
+        }
+    done
+    work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-search.XXXXXX")
+    services=()
+    cleanup() {
+        local status=$? pid
+        trap - EXIT
+        for pid in "${services[@]}"; do
+            kill -TERM "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        done
+        if ((status != 0)); then
+            for log in "$work"/*.log; do
+                [[ -s $log ]] && { say "--- $(basename "$log")"; tail -n 20 "$log" >&2; }
+            done
+        fi
+        rm -rf "$work"
+        exit "$status"
+    }
+    trap cleanup EXIT
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config TMPDIR=$work/tmp
+    export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/home/.local/share
+    # The bus finds services under XDG_DATA_DIRS, as it finds the installed one.
+    export XDG_DATA_DIRS=$services_dir QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+    mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
+
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    services+=($!)
+    export MENSURA_SEARCH_TEST_XVFB=$!
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $work/display ]] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    services+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+    # The rest on a private session bus; what the bus starts inherits this environment.
+    status=0
+    MENSURA_SEARCH_TEST_BUS=1 MENSURA_SEARCH_TEST_WORK=$work \
+        dbus-run-session -- bash "$0" "$@" >"$work/test.log" 2>&1 || status=$?
+    grep -v 'Failed to set fd limit' "$work/test.log" >&2 || true
+    exit "$status"
+fi
+
+work=$MENSURA_SEARCH_TEST_WORK
+name=io.github.mensura.Mensura.SearchProvider
+gnome=(--dest "$name" --object-path /io/github/mensura/Mensura/SearchProvider)
+krunner=(--dest "$name" --object-path /io/github/mensura/Mensura/KRunner)
+programs=()
+finish() {
+    local status=$? pid
+    trap - EXIT
+    for pid in "${programs[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    exit "$status"
+}
+trap finish EXIT
+
+bus() { # method, arguments...: org.freedesktop.DBus
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method "org.freedesktop.DBus.$1" "${@:2}"
+}
+has_owner() { [[ $(bus NameHasOwner "$1") == "(true,)" ]]; }
+owner_pid() { bus GetConnectionUnixProcessID "$1" | sed 's/^(uint32 \([0-9]*\),)$/\1/'; }
+# A string as GVariant text, and the words of a query as an array of them.
+quote() {
+    local s=${1//\\/\\\\}
+    printf "'%s'" "${s//\'/\\\'}"
+}
+terms() {
+    local words=() out=() w
+    read -r -a words <<<"$1"
+    for w in "${words[@]}"; do out+=("$(quote "$w")"); done
+    local IFS=,
+    printf '[%s]' "${out[*]}"
+}
+selection() { # clipboard|primary
+    timeout 10 xclip -o -selection "$1" -target UTF8_STRING 2>/dev/null || echo "<nothing>"
+}
+# Whether a process has a connection to the X server: a socket whose peer is one of the server's.
+on_display() { # pid
+    local server
+    server=$(ss -xpn | awk -v p="pid=$MENSURA_SEARCH_TEST_XVFB," 'index($0, p) { print $6 }')
+    ss -xpn | awk -v p="pid=$1," 'index($0, p) { print $8 }' | grep -qxF -f <(echo "$server")
+}
+wait_for() { # tenths of a second, command...
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+has_owner "$name" && fail "the helper runs before any call"
+
+# --- The table of queries, over both interfaces ----------------------------------------------
+answered=0
+while IFS=$'\t' read -r query want_name want_description want_value; do
+    [[ -z $query || $query == \#* ]] && continue
+    id=$(quote "$query")
+    initial=$(gdbus call --session "${gnome[@]}" \
+        --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "$(terms "$query")") \
+        || fail "GetInitialResultSet \"$query\" failed"
+    sub=$(gdbus call --session "${gnome[@]}" \
+        --method org.gnome.Shell.SearchProvider2.GetSubsearchResultSet "[]" "$(terms "$query")")
+    match=$(gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Match "$id")
+    if [[ -z $want_name ]]; then
+        [[ $initial == "(@as [],)" && $sub == "(@as [],)" ]] \
+            || fail "\"$query\" should find nothing in GNOME Shell, found $initial / $sub"
+        [[ $match == "(@a(sssida{sv}) [],)" ]] \
+            || fail "\"$query\" should find nothing in KRunner, found $match"
+        continue
+    fi
+    [[ $initial == "([$id],)" && $sub == "([$id],)" ]] \
+        || fail "\"$query\": GNOME Shell result set $initial / $sub, not [$id]"
+    metas=$(gdbus call --session "${gnome[@]}" \
+        --method org.gnome.Shell.SearchProvider2.GetResultMetas "[$id]")
+    want="([{'clipboardText': <$(quote "$want_value")>, 'description': <$(quote "$want_description")>, 'id': <$id>, 'name': <$(quote "$want_name")>}],)"
+    [[ $metas == "$want" ]] || fail "\"$query\": metas $metas, not $want"
+    grep -qF "($id, $(quote "$want_name $want_description"), 'mensura', 100, 1.0, {'subtext': <" \
+        <<<"$match" || fail "\"$query\": KRunner match $match"
+    answered=$((answered + 1))
+done <"$queries"
+((answered > 0)) || fail "the table has no query with an answer"
+say "the table of queries: the same answers over both interfaces, $answered answered"
+helper=$(owner_pid "$name")
+[[ -n $helper ]] || fail "the helper's process is not known"
+programs+=("$helper")
+
+# Answering needs no display: the helper is not even connected to it yet, nor has it loaded Qt's
+# GUI libraries.
+on_display "$helper" && fail "the helper connected to the X server before anything was copied"
+grep -qE 'libQt6(Gui|Widgets)' "/proc/$helper/maps" && fail "the helper loaded Qt's GUI libraries"
+
+# A result set for no terms at all, and metas of an id that is no longer a query.
+[[ $(gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "@as []") == "(@as [],)" ]] \
+    || fail "no terms should find nothing"
+[[ $(gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.GetResultMetas "['no such query']") == "(@aa{sv} [],)" ]] \
+    || fail "an id that answers nothing should have no metas"
+actions=$(gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Actions)
+[[ $actions == "([('copy', 'Copy', 'edit-copy'), ('open', 'Open Mensura', 'mensura')],)" ]] \
+    || fail "KRunner's actions: $actions"
+
+# --- Activation copies, as the window's Copy does -----------------------------------------
+# The first answered query through GNOME Shell, the last through KRunner.
+first=$(grep -v '^#' "$queries" | awk -F'\t' 'NF >= 4 && $2 != "" { print; exit }')
+last=$(grep -v '^#' "$queries" | awk -F'\t' 'NF >= 4 && $2 != "" { l = $0 } END { print l }')
+IFS=$'\t' read -r gnome_query _ _ gnome_value <<<"$first"
+IFS=$'\t' read -r krunner_query _ _ krunner_value <<<"$last"
+[[ $gnome_value != "$krunner_value" ]] || fail "the table's first and last answers are the same"
+
+gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.ActivateResult \
+    "$(quote "$gnome_query")" "$(terms "$gnome_query")" 0 >/dev/null
+for which in clipboard primary; do
+    got=$(selection "$which")
+    [[ $got == "$gnome_value" ]] || fail "after ActivateResult the $which holds \"$got\", not \"$gnome_value\""
+done
+gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Run "$(quote "$krunner_query")" "''" >/dev/null
+for which in clipboard primary; do
+    got=$(selection "$which")
+    [[ $got == "$krunner_value" ]] || fail "after Run the $which holds \"$got\", not \"$krunner_value\""
+done
+on_display "$helper" || fail "the helper holds the selections without a connection to the X server"
+say "activating a result copies its value to the clipboard and the primary selection"
+
+# --- Mensura opened, and opened again -------------------------------------------------------
+dbus-monitor --session "type='method_call',interface='org.freedesktop.Application',member='Activate'" \
+    >"$work/monitor.log" 2>&1 &
+programs+=($!)
+wait_for 50 grep -q "member=NameAcquired" "$work/monitor.log" || true
+gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.LaunchSearch \
+    "$(terms "$gnome_query")" 0 >/dev/null
+wait_for 300 has_owner io.github.mensura.Mensura || fail "LaunchSearch did not start Mensura"
+mensura=$(owner_pid io.github.mensura.Mensura)
+programs+=("$mensura")
+main_window() { xdotool search --all --onlyvisible --pid "$mensura" --name '^Mensura$' >/dev/null 2>&1; }
+wait_for 300 main_window || fail "the started Mensura shows no window"
+gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Run "$(quote "$krunner_query")" "'open'" >/dev/null
+last_call=$(date +%s)
+message() { # prints the id of a message window of another process than the first Mensura
+    local window type
+    for window in $(xdotool search --all --onlyvisible --name '^Mensura$' 2>/dev/null); do
+        [[ $(xprop -id "$window" _NET_WM_PID 2>/dev/null) == *" $mensura" ]] && continue
+        type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+        [[ $type == *DIALOG* ]] && echo "$window" && return 0
+    done
+    return 1
+}
+wait_for 300 message >/dev/null || fail "KRunner's open action did not start Mensura again"
+window=$(message)
+second=$(xprop -id "$window" _NET_WM_PID | sed 's/.* = //')
+programs+=("$second")
+# OK on the message, as the user would; the window manager may still be placing it.
+dismissed() {
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers Return >/dev/null 2>&1 || true
+    wait_for 10 bash -c '! kill -0 "$1" 2>/dev/null' _ "$second"
+}
+wait_for 10 dismissed || fail "the second start did not end after its message"
+wait_for 100 grep -q "member=Activate" "$work/monitor.log" \
+    || fail "the second start did not activate the running Mensura"
+[[ $(owner_pid io.github.mensura.Mensura) == "$mensura" ]] || fail "another Mensura took over"
+say "LaunchSearch starts Mensura; KRunner's open starts it again, which activates the running one"
+kill "$mensura"
+
+# --- The helper's lifetime ------------------------------------------------------------------
+# Past its idle time the helper still holds what it copied, since nothing else took it.
+sleep $((last_call + 32 - $(date +%s)))
+kill -0 "$helper" 2>/dev/null || fail "the helper ended while it held the selections"
+[[ $(selection clipboard) == "$krunner_value" ]] || fail "the copied value did not outlast the idle time"
+# Another program takes both selections: the helper ends.
+echo other | xclip -quiet -i -selection clipboard >/dev/null 2>&1 &
+programs+=($!)
+echo other | xclip -quiet -i -selection primary >/dev/null 2>&1 &
+programs+=($!)
+wait_for 100 bash -c '! kill -0 "$1" 2>/dev/null' _ "$helper" \
+    || fail "the helper did not end once others took the selections"
+has_owner "$name" && fail "the helper's name is still taken"
+say "the helper outlives its idle time while it holds the selections, and ends after"
