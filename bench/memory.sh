@@ -27,7 +27,8 @@ for _ in $(seq 100); do
     [[ -s $work/display ]] && break
     sleep 0.1
 done
-export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work
 

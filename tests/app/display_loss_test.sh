@@ -9,6 +9,7 @@
 set -euo pipefail
 exe=$1
 tag="display loss"
+# shellcheck source=tests/app/x_session.sh
 . "$(dirname "$0")/x_session.sh"
 need Xvfb openbox xdotool xprop
 
