@@ -91,6 +91,7 @@ bool frmMain::event(QEvent *event)
     case QEvent::Leave:
         hideTipOnLeave();
         break;
+    // Kept for a save that cannot ask the window any more (the display gone).
     case QEvent::Move:
         notePosition();
         break;
