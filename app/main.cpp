@@ -10,6 +10,7 @@
 #include "platform/qt/qt_process_services.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/system_clock.h"
+#include "platform/qt/x11_display.h"
 #include "platform/services.h"
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
@@ -20,7 +21,9 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,50 @@ void preferXWayland()
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// The X display Qt is about to connect to: DISPLAY, when the platform is X11's (named, or Qt's
+// choice with no Wayland display to prefer), and no -platform or -display argument decides
+// otherwise. Null when Qt goes elsewhere.
+const char *x11DisplayToOpen(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : {"-platform", "--platform", "-display", "--display"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return nullptr;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return nullptr;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() ? !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : platform != "xcb")
+        return nullptr;
+    return std::getenv("DISPLAY");
+}
+
+// Qt's X11 plugin ends the program with exit(1) when its connection to the X server breaks: the
+// server died or was killed, or the session of startx ended. The window's close never runs then,
+// so the settings are saved on the way out instead, from what the window last knew; nothing of
+// the display is touched. Set while the window is up, cleared before the program ends normally.
+frmMain *g_windowUp = nullptr;
+
+extern "C" void saveOnAbruptEnd()
+{
+    if (frmMain *window = std::exchange(g_windowUp, nullptr))
+        window->unloadWithoutDisplay();
+}
+
+struct WindowUp
+{
+    explicit WindowUp(frmMain *window)
+    {
+        static const bool registered = std::atexit(saveOnAbruptEnd) == 0;
+        if (registered)
+            g_windowUp = window;
+    }
+    ~WindowUp() { g_windowUp = nullptr; }
+    WindowUp(const WindowUp &) = delete;
+    WindowUp &operator=(const WindowUp &) = delete;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -60,6 +107,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     preferXWayland();
+    // Qt would abort with advice to reinstall; the display is what is wrong.
+    if (const char *display = x11DisplayToOpen(argc, argv);
+        display && !x11DisplayAnswers(display)) {
+        std::fprintf(stderr, "Mensura cannot reach the X display \"%s\" named in DISPLAY.\n",
+                     display);
+        return 1;
+    }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mensura.Mensura"));
     // Every line edit, those of Qt's own dialogs too, answers a screen reader without hanging.
@@ -84,9 +138,13 @@ int main(int argc, char *argv[])
     DBusInstance instance(QStringLiteral("io.github.mensura.Mensura"));
     AppSettings settings;
     std::unique_ptr<frmMain> window;
-    // A second start's message closes too, and that start ends as after OK.
-    QObject::connect(&sessionEnd, &SessionEnd::ended, &app,
-                     [&window] { endSession(window.get()); });
+    // A second start's message closes too, and that start ends as after OK. The end, once
+    // taken, is the program's end: the event loop stops, whatever comes after it (such as a
+    // later start's request to show the window again).
+    QObject::connect(&sessionEnd, &SessionEnd::ended, &app, [&window] {
+        endSession(window.get());
+        QCoreApplication::exit(0);
+    });
     window = StartUp(instance, settings, services);
     if (!window)
         return 0;
@@ -95,5 +153,6 @@ int main(int argc, char *argv[])
     // with the session going on) are no reason to close.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(),
                      [&window] { endSession(window.get()); });
+    const WindowUp up(window.get());
     return app.exec();
 }

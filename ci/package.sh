@@ -397,7 +397,8 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
     || fail "the window class is not StartupWMClass=$startup_class of the desktop entry"
 # The window icon comes from the PNGs rendered at build time.
 # Qt may set the property a moment after the window maps on a busy machine: give it a few seconds.
-has_icon() { xprop -id "$main_window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL)'; }
+# Read whole: grep -q would stop reading the long icon data, and xprop die of the broken pipe.
+has_icon() { [[ $(xprop -id "$main_window" _NET_WM_ICON 2>/dev/null) == '_NET_WM_ICON(CARDINAL)'* ]]; }
 for _ in $(seq 50); do has_icon && break; sleep 0.1; done
 has_icon || { xprop -id "$main_window" >&2; fail "the window has no icon"; }
 check_help "$home"

@@ -22,9 +22,11 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -323,8 +325,13 @@ void frmMain::Form_Load()
     MoveTB(m_settings.intTBPosition);
     m_precision = conversion::kStartPrecision;
     show();
+    // The desktop's word that the window is on the screen comes to its QWindow.
+    if (QWindow *surface = windowHandle())
+        surface->installEventFilter(this);
     LoadGroupList();
     txtInput->setEnabled(false);
+    notePosition();
+    m_loaded = true;
 }
 
 void frmMain::MoveTB(qint16 position)
@@ -385,19 +392,27 @@ void frmMain::moveWindow(qint16 left, qint16 top)
     if (at == kept)
         m_placement = Placement{geometry().topLeft(), left, top};
     else
-        m_placement.reset();
+        m_placement = Placement{geometry().topLeft(), toTwips16(at.x()), toTwips16(at.y())};
+}
+
+std::pair<qint16, qint16> frmMain::positionToSave() const
+{
+    if (!m_placement)
+        return {m_settings.intLeft, m_settings.intTop};
+    const QPoint corner = geometry().topLeft();
+    if (!m_placedByDesktop || corner == m_placement->pixels)
+        return {m_placement->left, m_placement->top};
+    return {toTwips16(corner.x()), toTwips16(corner.y())};
+}
+
+void frmMain::notePosition()
+{
+    m_lastPosition = positionToSave();
 }
 
 void frmMain::SaveSettings()
 {
-    const QPoint corner = geometry().topLeft();
-    if (m_placement && corner == m_placement->pixels) {
-        m_settings.intTop = m_placement->top;
-        m_settings.intLeft = m_placement->left;
-    } else {
-        m_settings.intTop = toTwips16(corner.y());
-        m_settings.intLeft = toTwips16(corner.x());
-    }
+    std::tie(m_settings.intLeft, m_settings.intTop) = positionToSave();
     writeSettings(m_services.store, m_settings);
 }
 
@@ -422,8 +437,20 @@ void frmMain::Form_Unload()
     restoreCalculatorLayout(m_services.profile, m_settings);
 }
 
+void frmMain::unloadWithoutDisplay()
+{
+    if (!m_loaded || m_unloaded)
+        return;
+    m_unloaded = true;
+    std::tie(m_settings.intLeft, m_settings.intTop) = m_lastPosition;
+    writeSettings(m_services.store, m_settings);
+    restoreCalculatorLayout(m_services.profile, m_settings);
+}
+
 void frmMain::activate()
 {
+    if (m_unloaded)
+        return;
     if (isMinimized())
         showNormal();
     show();

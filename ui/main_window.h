@@ -19,6 +19,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 struct AppSettings;
 class Announcer;
@@ -58,8 +60,15 @@ public:
     // The time and date texts of this moment.
     ClockTexts clockNow() const;
 
-    // Brings the window to the front, for a later start of the program.
+    // Brings the window to the front, for a later start of the program. Once the window has
+    // closed it stays closed: an end of the program already under way is not undone.
     void activate();
+
+    // The unload for a display that has gone away with the program still running: saves the
+    // settings as they last were, the window's position the last one it was placed at, and
+    // gives the system profile its layout back. No widget is touched, so it may run while the
+    // process ends without a display. Nothing when the window never loaded or has unloaded.
+    void unloadWithoutDisplay();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -83,6 +92,11 @@ private:
     void LoadSettings();
     void SaveSettings();
     void moveWindow(qint16 left, qint16 top);
+    // The position SaveSettings writes, in twips: the window's own, once the desktop has placed
+    // it; until then the one it was given.
+    std::pair<qint16, qint16> positionToSave() const;
+    // Keeps the position to save up to date for unloadWithoutDisplay.
+    void notePosition();
     void Form_Unload();
 
     // Lists (the conversion catalogue).
@@ -188,7 +202,13 @@ private:
     std::array<QAction *, 6> mnuPopItem{};
 
     QHash<QAction *, QShortcut *> m_standIns;
+    bool m_loaded = false;
     bool m_unloaded = false;
+    // The desktop has shown the window where it placed it. Before that the window's position
+    // may be a passing one, such as the corner of a frame a window manager has yet to move.
+    bool m_placedByDesktop = false;
+    // positionToSave as of the window's last move (left, top).
+    std::pair<qint16, qint16> m_lastPosition{0, 0};
     // Where moveWindow put the window, in twips and in the pixels they round to. A window still
     // at those pixels is saved at the twips it was given, so rounding never moves it between runs.
     struct Placement

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -90,6 +91,10 @@ bool frmMain::event(QEvent *event)
     case QEvent::Leave:
         hideTipOnLeave();
         break;
+    // Kept for a save that cannot ask the window any more (the display gone).
+    case QEvent::Move:
+        notePosition();
+        break;
     default:
         break;
     }
@@ -98,6 +103,13 @@ bool frmMain::event(QEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose && windowHandle()->isExposed() && !m_placedByDesktop) {
+            m_placedByDesktop = true;
+            notePosition();
+        }
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
@@ -97,10 +98,28 @@ QPixmap readPng(const QString &path)
 
 QIcon picture(const char *name)
 {
+    // One icon a picture for the whole run. An icon made anew, for each opening of a dialog,
+    // would read its renderings anew, and Qt keeps every pixmap scaled from a rendering in its
+    // pixmap cache under that rendering's own key: the sizes the X11 plugin asks of a window
+    // icon would go in again each time, until the cache is full. The icons go before the
+    // application does, as pixmaps must.
+    static QHash<QByteArray, QIcon> *made = nullptr;
+    if (!made) {
+        made = new QHash<QByteArray, QIcon>;
+        qAddPostRoutine([] {
+            delete made;
+            made = nullptr;
+        });
+    }
+    const QByteArray key(name);
+    if (const auto found = made->constFind(key); found != made->cend())
+        return *found;
     const QString base = QStringLiteral(":/icons/") + QLatin1String(name);
-    return QIcon(new PngIconEngine({{32, base + QStringLiteral(".png")},
-                                    {64, base + QStringLiteral("@2x.png")},
-                                    {96, base + QStringLiteral("@3x.png")}}));
+    const QIcon icon(new PngIconEngine({{32, base + QStringLiteral(".png")},
+                                        {64, base + QStringLiteral("@2x.png")},
+                                        {96, base + QStringLiteral("@3x.png")}}));
+    made->insert(key, icon);
+    return icon;
 }
 
 QIcon programIcon()

@@ -57,7 +57,7 @@ DBusInstance::DBusInstance(const QString &name)
 
 DBusInstance::~DBusInstance()
 {
-    if (m_guard == Guard::Bus) {
+    if (m_onBus) {
         QDBusConnection bus = QDBusConnection::sessionBus();
         bus.unregisterObject(m_path);
     }
@@ -86,6 +86,7 @@ DBusInstance::Guard DBusInstance::requestName(bool &owner)
                           ? answer.front().toUInt()
                           : 0;
     owner = code == kPrimaryOwner || code == kAlreadyOwner;
+    m_onBus = owner;
     if (!owner)
         bus.unregisterObject(m_path);
     // Any other answer (an error, a bus that refuses us the name) says nothing of another
@@ -93,18 +94,41 @@ DBusInstance::Guard DBusInstance::requestName(bool &owner)
     return owner || code == kExists ? Guard::Bus : Guard::None;
 }
 
+InstanceLock::State DBusInstance::lockFile()
+{
+    InstanceLock::State state = InstanceLock::State::Unavailable;
+    for (const QString &folder : {privateRuntimeFolder(), privateCacheFolder()}) {
+        if (folder.isEmpty())
+            continue;
+        state = m_lock.tryLock(QDir(folder).filePath(QStringLiteral("mensura.lock")));
+        if (state != InstanceLock::State::Unavailable)
+            break;
+    }
+    return state;
+}
+
 bool DBusInstance::tryLock()
 {
     bool owner = false;
-    m_guard = requestName(owner);
-    if (m_guard == Guard::Bus)
-        return owner;
-    const QString folder = privateRuntimeFolder();
-    if (folder.isEmpty())
-        return true;
-    m_guard = Guard::LockFile;
-    return m_lock.tryLock(QDir(folder).filePath(QStringLiteral("mensura.lock")))
-           != InstanceLock::State::HeldByOther;
+    const Guard bus = requestName(owner);
+    if (bus == Guard::Bus && !owner) {
+        m_guard = Guard::Bus;
+        return false;
+    }
+    // Taken beside the bus name too, so that the instance is seen by a start with no bus.
+    // Where no lock can be had at all, nothing stops the start.
+    const InstanceLock::State lock = lockFile();
+    if (lock == InstanceLock::State::HeldByOther) {
+        // An instance that this bus does not know (it took its name on a bus that has gone,
+        // or had none): reached through the window manager alone.
+        m_guard = Guard::LockFile;
+        return false;
+    }
+    if (bus == Guard::Bus)
+        m_guard = Guard::Bus;
+    else
+        m_guard = lock == InstanceLock::State::Held ? Guard::LockFile : Guard::None;
+    return true;
 }
 
 bool DBusInstance::activateRunning()

@@ -14,9 +14,11 @@ class ApplicationObject;
 // it; the bus frees the name the moment its owner's connection ends, however the owner ends,
 // and grants it to exactly one of any number of starts at once.
 //
-// Without a session bus, a lock file stands in (instance_lock.h). Either way a later start also
-// asks the X11 window manager itself to bring the running instance's window, titled "Mensura",
-// to the front.
+// The running instance holds a lock file as well (instance_lock.h), in its runtime folder, or else
+// in its cache folder: a start that finds no session bus (none in its session, or the bus has
+// died since the running instance took its name) asks the lock instead. Either way a later start
+// also asks the X11 window manager itself to bring the running instance's window, titled
+// "Mensura", to the front.
 class DBusInstance final : public SingleInstance
 {
 public:
@@ -33,10 +35,13 @@ private:
 
     // Guard::Bus when the bus gave an answer, Guard::None when it could not be asked.
     Guard requestName(bool &owner);
+    // The lock in the first of the trusted folders where one can be had at all.
+    InstanceLock::State lockFile();
 
     QString m_name;
     QString m_path;
     Guard m_guard = Guard::None;
+    bool m_onBus = false; // the object is registered on the bus
     std::unique_ptr<ApplicationObject> m_object;
     InstanceLock m_lock;
 };

@@ -1,5 +1,7 @@
 #include "platform/qt/instance_lock.h"
 
+#include "platform/qt/xdg_dirs.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -27,6 +29,16 @@ QString privateRuntimeFolder()
     // The temporary folder is shared with every user, so whoever made this name first owns it:
     // it counts only when that was this user, with nobody else let in.
     const QString folder = QDir::temp().filePath(QStringLiteral("mensura-%1").arg(::getuid()));
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return isPrivateFolder(folder) ? folder : QString();
+}
+
+QString privateCacheFolder()
+{
+    const QString cache = xdgCacheHome();
+    // The base folder as the XDG specification makes it, for this user alone.
+    ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    const QString folder = QDir(cache).filePath(QStringLiteral("mensura"));
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     return isPrivateFolder(folder) ? folder : QString();
 }

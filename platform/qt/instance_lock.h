@@ -11,6 +11,11 @@
 // first use. Empty when neither can be trusted.
 QString privateRuntimeFolder();
 
+// mensura in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache), made on first use: the
+// last place for the lock when the temporary folder's cannot be trusted (another user made it
+// first, or something else stands under its name). Empty when it cannot be trusted either.
+QString privateCacheFolder();
+
 // True when path is a directory itself (not a symbolic link to one) that this user owns and
 // that nobody else may enter: mode 0700.
 bool isPrivateFolder(const QString &path);

@@ -1,28 +1,47 @@
 #!/usr/bin/env bash
 # Started where there is no graphical session, Mensura says in one line that it needs a desktop
 # and fails with status 1, rather than Qt's abort. Variables that are set but empty count as
-# missing, as they do for Qt.
+# missing, as they do for Qt. An X display named in DISPLAY that cannot be reached (no server, a
+# name that does not parse, a socket nobody listens on) gets one line and status 1 too.
 #
 #   no_desktop_test.sh path/to/mensura
 set -uo pipefail
 exe=$1
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
 
 failures=0
-# name | environment given to the program, beside a private home
+# A display number with no server, and one whose socket is left over from a server gone (bound,
+# but nobody listens).
+free=()
+for number in $(seq 150 199); do
+    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] || free+=("$number")
+    ((${#free[@]} == 2)) && break
+done
+absent=${free[0]}
+stale=${free[1]}
+mkdir -p /tmp/.X11-unix
+python3 -c 'import socket, sys; s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1])' \
+    "/tmp/.X11-unix/X$stale"
+trap 'rm -rf "$home"; rm -f "/tmp/.X11-unix/X$stale"' EXIT
+
+# name | environment given to the program, beside a private home | what it says
 cases=(
-    "nothing set|"
-    "all empty|DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM="
+    "nothing set||needs a graphical desktop"
+    "all empty|DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=|needs a graphical desktop"
+    "no server|DISPLAY=:$absent|cannot reach the X display \":$absent\""
+    "no server, X11 named|DISPLAY=:$absent QT_QPA_PLATFORM=xcb|cannot reach the X display"
+    "a name that does not parse|DISPLAY=nonsense::|cannot reach the X display \"nonsense::\""
+    "a port nobody listens on|DISPLAY=localhost:7|cannot reach the X display"
+    "a stale socket|DISPLAY=:$stale|cannot reach the X display \":$stale\""
 )
 for c in "${cases[@]}"; do
-    IFS='|' read -r name vars <<<"$c"
+    IFS='|' read -r name vars said <<<"$c"
     # shellcheck disable=SC2086  # vars is a list of NAME=value words
     output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" \
         XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" $vars "$exe" 2>&1 </dev/null)
     status=$?
     lines=$(printf '%s\n' "$output" | grep -c .)
-    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q 'needs a graphical desktop' <<<"$output"; then
+    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF "$said" <<<"$output"; then
         echo "FAIL ($name): status $status, $lines line(s):"
         printf '%s\n' "$output" | sed 's/^/    /'
         failures=$((failures + 1))

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void aSignalEndsTheProgramAsExitDoes();
     void signalsBecomeOneEvent();
     void openDialogsCloseFirst();
+    void aClosedWindowStaysClosed();
     void aSecondStartsMessageCloses();
 };
 
@@ -159,6 +160,24 @@ void SessionEndTest::openDialogsCloseFirst()
 
     // Once closed, a further end changes nothing.
     endSession(w);
+    QCOMPARE(f.desktop.store.writes.size(), 11);
+}
+
+void SessionEndTest::aClosedWindowStaysClosed()
+{
+    // A later start asks for the window just after the session's end has closed it, as a
+    // second start whose message the same end closed does: the window stays closed, and an
+    // Exit after it saves nothing more.
+    WindowFixture f;
+    frmMain *w = f.load();
+    endSession(w);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(f.desktop.store.writes.size(), 11);
+    w->activate();
+    QCoreApplication::processEvents();
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->isMinimized());
+    f.action(QStringLiteral("mnuFileItem6"))->trigger();
     QCOMPARE(f.desktop.store.writes.size(), 11);
 }
 

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void privateFolder();
     void runtimeFolder_data();
     void runtimeFolder();
+    void cacheFolder_data();
+    void cacheFolder();
     void onlyALiveHolderKeepsTheLock();
     void aLockThatCannotBeHadIsNotARunningInstance_data();
     void aLockThatCannotBeHadIsNotARunningInstance();
@@ -153,6 +155,42 @@ void InstanceLockTest::runtimeFolder()
     QCOMPARE(folder, want);
     if (!want.isEmpty())
         QVERIFY(isPrivateFolder(want));
+}
+
+void InstanceLockTest::cacheFolder_data()
+{
+    // What stands at the cache folder's mensura beforehand, and whether it is used.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("nothing: made") << "missing" << true;
+    QTest::newRow("ours, mode 0700") << "private" << true;
+    QTest::newRow("ours, open to others") << "open" << false;
+    QTest::newRow("a link to ours") << "link" << false;
+    QTest::newRow("a file") << "file" << false;
+    if (::getuid() == 0)
+        QTest::newRow("another user's") << "foreign" << false;
+}
+
+void InstanceLockTest::cacheFolder()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, trusted);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // The cache folder itself need not be there yet.
+    const QString cache = root.filePath(QStringLiteral("cache"));
+    const QString expected = cache + QStringLiteral("/mensura");
+    if (kind != QLatin1String("missing")) {
+        QVERIFY(makeFolder(cache, 0700));
+        QVERIFY(QFile::rename(make(root.path(), kind), expected));
+    }
+    const QByteArray old = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    const QString folder = privateCacheFolder();
+    qputenv("XDG_CACHE_HOME", old);
+    QCOMPARE(folder, trusted ? expected : QString());
+    if (trusted)
+        QVERIFY(isPrivateFolder(folder));
 }
 
 void InstanceLockTest::onlyALiveHolderKeepsTheLock()

@@ -8,8 +8,11 @@
 #
 # Checks: a second start shows only its message, and after it the minimised first window is
 # back and active; an instance killed with SIGKILL never blocks the next start (20 rounds);
-# 2, 5 and 10 starts at the same moment leave one window; and (nobus) a lock folder that another
-# user made, or a lock that cannot be had, does not pass for a running instance.
+# 2, 5 and 10 starts at the same moment leave one window; (bus) a logout, SIGTERM to both while
+# the second start's message is open, ends both, and a start after the bus has died still finds
+# the running instance; (nobus) a lock folder that another user made, or a lock that cannot be
+# had, does not pass for a running instance, and where the temporary folder's lock folder cannot
+# be trusted the lock in the cache folder keeps the instance single.
 # Exits 77 (skipped) when a tool it needs is not installed.
 set -euo pipefail
 
@@ -66,7 +69,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config TMPDIR=$work/tmp
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+export TMPDIR=$work/tmp
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -173,8 +177,32 @@ expect_in_front() { # window, when
 }
 
 kill_holder() {
-    kill -KILL "$holder"
+    kill -KILL "$holder" 2>/dev/null || true
     wait "$holder" 2>/dev/null || true
+}
+
+ends_within() { # seconds, pid: waits for pid to end, then for its status
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$2" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$2" 2>/dev/null && return 1
+    wait "$2"
+}
+
+# Starts a holder and a second start, and waits for the second's message: sets $holder, $second
+# and $message.
+second_start_shows_message() { # what
+    kill_holder
+    start
+    holder=$last
+    expect_main "$holder" "$1: the first start"
+    start
+    second=$last
+    local now
+    now=$(await "$second")
+    [[ $now == message* ]] || fail "$1: the second start should show its message, found: $now"
+    message=${now#message }
 }
 
 # --- A second start: its message, then the first window is back in front --------------------
@@ -251,6 +279,18 @@ for count in 2 5 10; do
     say "$count starts at once: one window, $((count - 1)) messages"
 done
 
+# --- A logout while a second start's message is open ends both --------------------------------
+if [[ $mode == bus ]]; then
+    for round in 1 2 3; do
+        second_start_shows_message "logout $round"
+        # As a logout sends it: to every program at once.
+        kill -TERM "$holder" "$second"
+        ends_within 10 "$holder" || fail "logout $round: the running instance did not end (status $?)"
+        ends_within 10 "$second" || fail "logout $round: the second start did not end (status $?)"
+    done
+    say "a logout with a second start's message open: both ended, 3 of 3"
+fi
+
 # --- Locks that cannot be had are no running instance ----------------------------------------
 if [[ $mode == nobus ]]; then
     kill_holder
@@ -276,5 +316,46 @@ if [[ $mode == nobus ]]; then
     else
         say "SKIPPED another user's lock folder: only root can make one"
     fi
+
+    # Where the temporary folder's lock folder cannot be trusted, the cache folder's lock holds.
+    untrusted=("a file" "a link to a private folder" "a folder open to all")
+    (($(id -u) == 0)) && untrusted+=("another user's folder")
+    for kind in "${untrusted[@]}"; do
+        rm -rf "$lock_folder" "$work/elsewhere"
+        case $kind in
+        "a file") touch "$lock_folder" ;;
+        "a link to a private folder") mkdir -m 700 "$work/elsewhere" && ln -s "$work/elsewhere" "$lock_folder" ;;
+        "a folder open to all") mkdir -m 777 "$lock_folder" && chmod 777 "$lock_folder" ;;
+        "another user's folder") mkdir -m 700 "$lock_folder" && chown 65534:65534 "$lock_folder" ;;
+        esac
+        second_start_shows_message "$kind in the lock folder's place"
+        dismiss "$second" "$message"
+        kill -0 "$holder" 2>/dev/null || fail "$kind: the running instance ended"
+        [[ -f $XDG_CACHE_HOME/mensura/mensura.lock ]] || fail "$kind: no lock in the cache folder"
+    done
+    kill_holder
+    rm -rf "$lock_folder" "$work/elsewhere"
+    say "with the temporary folder's lock folder untrusted (${#untrusted[@]} kinds): one window"
+fi
+
+# --- The bus dies under the running instance ---------------------------------------------------
+if [[ $mode == bus ]]; then
+    kill_holder
+    start
+    holder=$last
+    expect_main "$holder" "the start before the bus dies"
+    bus_pid=$(head -n 1 "$work/bus-pid")
+    kill -TERM "$bus_pid"
+    for _ in $(seq 50); do
+        kill -0 "$bus_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    start
+    second=$last
+    now=$(await "$second")
+    [[ $now == message* ]] || fail "a start after the bus died should show its message, found: $now"
+    dismiss "$second" "${now#message }"
+    kill -0 "$holder" 2>/dev/null || fail "the running instance ended with the bus"
+    say "a start after the bus died: its message, the running window kept"
 fi
 say "passed"
