@@ -11,6 +11,7 @@
 #include "platform/qt/session_end.h"
 #include "platform/qt/system_clock.h"
 #include "platform/qt/x11_display.h"
+#include "platform/qt/xdg_dirs.h"
 #include "platform/services.h"
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
@@ -107,6 +108,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     preferXWayland();
+    ignoreRelativeXdgDirs();
     // Qt would abort with advice to reinstall; the display is what is wrong.
     if (const char *display = x11DisplayToOpen(argc, argv);
         display && !x11DisplayAnswers(display)) {

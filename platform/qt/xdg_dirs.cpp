@@ -23,3 +23,13 @@ QString xdgCacheHome()
 {
     return baseFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
 }
+
+void ignoreRelativeXdgDirs()
+{
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                                 "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        if (qEnvironmentVariableIsSet(variable)
+            && !QDir::isAbsolutePath(qEnvironmentVariable(variable)))
+            qunsetenv(variable);
+    }
+}

@@ -8,3 +8,9 @@
 // was started (perhaps one another user made in /tmp) is never written to.
 QString xdgConfigHome(); // $XDG_CONFIG_HOME, else ~/.config
 QString xdgCacheHome(); // $XDG_CACHE_HOME, else ~/.cache
+
+// Takes out of this program's environment each XDG base folder variable whose value is not an
+// absolute path, so that Qt, the libraries below it and the programs it starts fall back to
+// the defaults as well, instead of making and writing folders relative to wherever the program
+// was started. Called first thing, before the application object exists.
+void ignoreRelativeXdgDirs();

@@ -16,7 +16,7 @@
 #   fifo store       a FIFO at UnitDesk.ini: defaults, the FIFO left as it is;
 #   fifo profile     a FIFO at win.ini: the store written, the FIFO left as it is;
 #   socket profile   a socket at win.ini: the same;
-#   relative XDG     XDG_CONFIG_HOME relative to the current directory: ignored, ~/.config used.
+#   relative XDG     XDG base folders relative to the current directory: ignored, none made.
 # A phase that takes longer than $limit seconds counts as a hang. The times of each phase are
 # printed. As root, mensura runs as the user nobody, so that modes hold.
 set -euo pipefail
@@ -213,10 +213,11 @@ case_relative_xdg() { # another user's links where a relative XDG_CONFIG_HOME wo
     ln -s "$case_dir/notes.txt" "$case_dir/relcfg/UnitDesk.ini"
     ln -s "$case_dir/notes.txt" "$case_dir/relcfg/win.ini"
     [ ${#as_user[@]} -eq 0 ] || chown -R -h 65534:65534 "$case_dir"
-    run_mensura 0 XDG_CONFIG_HOME=relcfg XDG_CACHE_HOME=relcache XDG_DATA_HOME=reldata
+    run_mensura 0 XDG_CONFIG_HOME=relcfg XDG_CACHE_HOME=relcache XDG_DATA_HOME=reldata \
+        XDG_STATE_HOME=relstate XDG_RUNTIME_DIR=relrun
     expect_saved
     [ "$(cat "$case_dir/notes.txt")" = notes ] || fail "$name: the linked file was written"
-    for rel in relcache reldata; do
+    for rel in relcache reldata relstate relrun; do
         [ ! -e "$case_dir/$rel" ] || fail "$name: $rel was made"
     done
 }
