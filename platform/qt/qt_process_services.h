@@ -2,8 +2,9 @@
 
 #include "platform/process_services.h"
 
-// QProcess::startDetached: the started program outlives Mensura and is never waited for. The
-// path goes to exec as one program name: never through a shell, never split on blanks.
+// Programs started detached (detached_start.h): the started program outlives Mensura and is
+// never waited for. The path goes to exec as one program name, the very bytes of the file on
+// disk: never through a shell, never split on blanks.
 class QtProcessServices final : public ProcessServices
 {
 public:

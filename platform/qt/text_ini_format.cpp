@@ -1,5 +1,6 @@
 #include "platform/qt/text_ini_format.h"
 
+#include <QFile>
 #include <QList>
 
 #include <functional>
@@ -332,12 +333,9 @@ void appendEscapedValue(QByteArray &out, const QString &text)
                 qsizetype end = i + 1;
                 while (end < text.size() && isRawByte(text[end].unicode()))
                     ++end;
-                QByteArray bytes;
-                for (qsizetype k = i; k < end; ++k)
-                    bytes += char(text[k].unicode() - 0xDC00);
-                QString again;
-                appendBytes(again, bytes);
-                if (again == QStringView(text).sliced(i, end - i)) {
+                const QStringView raw = QStringView(text).sliced(i, end - i);
+                const QByteArray bytes = bytesOfText(raw);
+                if (textOfBytes(bytes) == raw) {
                     out += bytes;
                 } else {
                     for (qsizetype k = i; k < end; ++k)
@@ -474,4 +472,31 @@ QByteArray writeTextIni(const IniEntries &entries)
             writeSection(it.key(), it.value());
     }
     return out;
+}
+
+QString textOfBytes(QByteArrayView bytes)
+{
+    QString text;
+    appendBytes(text, bytes);
+    return text;
+}
+
+QByteArray bytesOfText(QStringView text)
+{
+    QByteArray bytes;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        // Up to the next character that stands for a byte; a pair's low half (which may lie in
+        // the same range) is part of its character.
+        qsizetype end = i;
+        while (end < text.size() && !isRawByte(text[end].unicode())) {
+            const bool pair = text[end].isHighSurrogate() && end + 1 < text.size()
+                              && text[end + 1].isLowSurrogate();
+            end += pair ? 2 : 1;
+        }
+        bytes += QFile::encodeName(text.sliced(i, end - i).toString());
+        for (i = end; i < text.size() && isRawByte(text[i].unicode()); ++i)
+            bytes += char(text[i].unicode() - 0xDC00);
+    }
+    return bytes;
 }

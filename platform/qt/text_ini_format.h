@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QMap>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -35,3 +36,10 @@ void readTextIni(
     QByteArrayView data, QString &text,
     const std::function<void(const QString &section, qsizetype key, qsizetype value)> &took);
 QByteArray writeTextIni(const IniEntries &entries);
+
+// The text bytes read as, and the bytes a text stands for, each the other's inverse: UTF-8
+// where the bytes form it, and each other byte as the one character U+DC00 + the byte
+// (U+DC80..U+DCFF). So a file name read from a settings file goes back to the file system as
+// the bytes it was on disk; any other character is its UTF-8, as QFile::encodeName gives it.
+QString textOfBytes(QByteArrayView bytes);
+QByteArray bytesOfText(QStringView text);
