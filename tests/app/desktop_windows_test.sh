@@ -12,79 +12,15 @@
 set -euo pipefail
 
 exe=$1
-say() { printf 'desktop windows: %s\n' "$*" >&2; }
-fail() {
-    say "FAILED: $*"
-    exit 1
-}
+tag="desktop windows"
+# shellcheck source=SCRIPTDIR/../lib/x_session.sh
+. "$(dirname "$0")/../lib/x_session.sh"
+need Xvfb openbox xdotool xprop xwininfo
+bus_none
+unset XDG_RUNTIME_DIR
 
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || {
-        say "SKIPPED: $tool is not installed"
-        exit 77
-    }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-windows.XXXXXX")
-services=() # Xvfb, openbox
-programs=() # every Mensura started
-cleanup() {
-    local status=$? pid
-    trap - EXIT
-    for pid in "${programs[@]}"; do
-        kill -KILL "$pid" 2>/dev/null || true
-    done
-    for pid in "${services[@]}"; do
-        kill -TERM "$pid" 2>/dev/null || true
-    done
-    for _ in $(seq 50); do
-        alive=0
-        for pid in "${services[@]}"; do
-            kill -0 "$pid" 2>/dev/null && alive=1
-        done
-        ((alive)) || break
-        sleep 0.1
-    done
-    for pid in "${services[@]}"; do
-        kill -KILL "$pid" 2>/dev/null || true
-    done
-    if ((status != 0)); then
-        for log in "$work"/*.log; do
-            [[ -s $log ]] && { say "--- $(basename "$log")"; tail -n 20 "$log" >&2; }
-        done
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config TMPDIR=$work/tmp
-export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR"
-unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR
-
-# The X server picks a free display itself and names it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-services+=($!)
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "no X server could be started"
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-services+=($!)
-# Ready once it has listed the windows it manages (none yet); a window mapped before that may
-# never be managed.
-for _ in $(seq 100); do xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
-
-start() { # sets $last
-    "$exe" >>"$work/mensura.log" 2>&1 &
-    last=$!
-    programs+=("$last")
-}
+x_start -s 1024x768
+wm_start
 
 # The first visible window of pid whose title matches name and whose type is type (NORMAL,
 # DIALOG), once there is one.
@@ -122,8 +58,8 @@ outer() {
 # A main window kept near the bottom of the screen: its client area at 100, 500 pixels.
 printf '[AppState]\nTop=7500\nLeft=1500\n' >"$XDG_CONFIG_HOME/UnitDesk.ini"
 
-start
-first=$last
+run_mensura "$exe"
+first=$mensura
 main=$(await_window "$first" '^Mensura$' NORMAL)
 main_icon=$(icon "$main")
 [[ -n $main_icon ]] || fail "the main window has no icon"
@@ -155,8 +91,8 @@ say "the help viewer's frame ${width}x${height}+${x}+${y} lies inside the work a
 say "the help viewer carries the program's icon"
 
 # --- A second start's message ----------------------------------------------------------------
-start
-second=$last
+run_mensura "$exe"
+second=$mensura
 message=$(await_window "$second" '^Mensura$' DIALOG)
 [[ $(icon "$message") == "$main_icon" ]] \
     || fail "the second start's message does not carry the program's icon"
@@ -181,8 +117,8 @@ say "the first start ended with its window"
 
 # --- A window kept off every screen, as on a monitor unplugged since --------------------------
 printf '[AppState]\nTop=-32768\nLeft=-32768\n' >"$XDG_CONFIG_HOME/UnitDesk.ini"
-start
-lost=$last
+run_mensura "$exe"
+lost=$mensura
 main=$(await_window "$lost" '^Mensura$' NORMAL)
 read -r x y width height < <(outer "$main")
 top_extent=$(xprop -id "$main" -notype _NET_FRAME_EXTENTS | sed -n 's/^[^=]*= *//p' | tr -d , \

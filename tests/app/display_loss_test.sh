@@ -9,8 +9,8 @@
 set -euo pipefail
 exe=$1
 tag="display loss"
-# shellcheck source=tests/app/x_session.sh
-. "$(dirname "$0")/x_session.sh"
+# shellcheck source=SCRIPTDIR/../lib/x_session.sh
+. "$(dirname "$0")/../lib/x_session.sh"
 need Xvfb openbox xdotool xprop
 
 # Options that differ from the defaults, and a layout that start-up changes to 0.

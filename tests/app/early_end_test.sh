@@ -9,8 +9,8 @@ set -euo pipefail
 exe=$1
 runs=${2:-40}
 tag="early end"
-# shellcheck source=tests/app/x_session.sh
-. "$(dirname "$0")/x_session.sh"
+# shellcheck source=SCRIPTDIR/../lib/x_session.sh
+. "$(dirname "$0")/../lib/x_session.sh"
 need Xvfb openbox xdotool xprop
 
 x_start

@@ -13,49 +13,21 @@ set -euo pipefail
 exe=$1
 forbidden='libQt6Svg|/iconengines/libqsvgicon|/imageformats/libqsvg|libQt6Network'
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-libraries.XXXXXX")
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-mkdir -p "$work/home" "$work/run"
-chmod 700 "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
-    XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
-unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+tag="libraries at start"
+# shellcheck source=SCRIPTDIR/../lib/x_session.sh
+. "$(dirname "$0")/../lib/x_session.sh"
 
 if command -v Xvfb >/dev/null 2>&1; then
     # A free display well above the ones people and other tests pick by hand, unless given.
-    for number in ${MENSURA_TEST_DISPLAYS:-$(seq 100 199)}; do
-        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] || break
-    done
-    exec {fd}<> <(:)
-    Xvfb ":$number" -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    read -r -t 30 -u "$fd" number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=:$number QT_QPA_PLATFORM=xcb
-    echo "on the X display :$number"
+    x_start -s 1024x768 -d "${MENSURA_TEST_DISPLAYS:-$(seq 100 199)}"
+    echo "on the X display $DISPLAY"
 else
-    unset DISPLAY
     export QT_QPA_PLATFORM=offscreen
     echo "no Xvfb: on the offscreen platform"
 fi
 
-"$exe" >"$work/mensura.log" 2>&1 &
-pid=$!
-pids=("$pid" "${pids[@]}")
+run_mensura "$exe"
+pid=$mensura
 
 # Up once the main thread has slept in poll(), the event loop's wait, for a second on end.
 idle=0

@@ -18,106 +18,31 @@ set -euo pipefail
 
 exe=$1
 mode=$2
-say() { printf 'single instance (%s): %s\n' "$mode" "$*" >&2; }
-fail() {
-    say "FAILED: $*"
-    exit 1
-}
-
-for tool in Xvfb openbox xdotool xprop dbus-daemon dbus-send; do
-    command -v "$tool" >/dev/null || {
-        say "SKIPPED: $tool is not installed"
-        exit 77
-    }
-done
+tag="single instance ($mode)"
+# shellcheck source=SCRIPTDIR/../lib/x_session.sh
+. "$(dirname "$0")/../lib/x_session.sh"
+need Xvfb openbox xdotool xprop dbus-daemon dbus-send
 /usr/bin/python3 -c 'import dbus' 2>/dev/null || {
     say "SKIPPED: python3-dbus is not installed"
     exit 77
 }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-instance.XXXXXX")
-services=() # Xvfb, openbox, the bus
-programs=() # every Mensura started
-cleanup() {
-    local status=$? pid
-    trap - EXIT
-    for pid in "${programs[@]}"; do
-        kill -KILL "$pid" 2>/dev/null || true
-    done
-    # The X server clears its lock and socket on SIGTERM.
-    for pid in "${services[@]}"; do
-        kill -TERM "$pid" 2>/dev/null || true
-    done
-    for _ in $(seq 50); do
-        alive=0
-        for pid in "${services[@]}"; do
-            kill -0 "$pid" 2>/dev/null && alive=1
-        done
-        ((alive)) || break
-        sleep 0.1
-    done
-    for pid in "${services[@]}"; do
-        kill -KILL "$pid" 2>/dev/null || true
-    done
-    if ((status != 0)); then
-        for log in "$work"/*.log; do
-            [[ -s $log ]] && { say "--- $(basename "$log")"; tail -n 20 "$log" >&2; }
-        done
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
-export TMPDIR=$work/tmp
-export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS
-
-# An X server on the first free display from 80 to 99; a display some other program's clients
-# expect would get their windows too.
-for number in $(seq 80 99); do
-    owner=$(tr -d ' ' 2>/dev/null <"/tmp/.X$number-lock") && kill -0 "$owner" 2>/dev/null && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [[ -S /tmp/.X11-unix/X$number ]] || ! kill -0 "$xvfb" 2>/dev/null && break
-        sleep 0.1
-    done
-    # The server that holds the display's lock is this one, not one that started meanwhile.
-    if [[ $(tr -d ' ' 2>/dev/null <"/tmp/.X$number-lock") == "$xvfb" ]] \
-        && xprop -display ":$number" -root >/dev/null 2>&1; then
-        services+=("$xvfb")
-        export DISPLAY=:$number
-        break
-    fi
-    kill "$xvfb" 2>/dev/null || true
-done
-[[ -n ${DISPLAY:-} ]] || fail "no X server could be started"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-services+=($!)
-# Ready once it has listed the windows it manages (none yet); a window mapped before that may
-# never be managed.
-for _ in $(seq 100); do xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+# A display from 80 to 99, not one that the X server picks itself: it might take one that
+# some other program's clients expect.
+x_start -d "$(seq 80 99)"
+wm_start
 
 if [[ $mode == bus ]]; then
-    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
-        3>"$work/bus-address" 4>"$work/bus-pid" 2>"$work/dbus.log"
-    services+=("$(head -n 1 "$work/bus-pid")")
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
-    export DBUS_SESSION_BUS_ADDRESS
+    bus_start
 else
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+    bus_none
     unset XDG_RUNTIME_DIR
 fi
 lock_folder=$TMPDIR/mensura-$(id -u)
 
 start() { # sets $last
-    "$exe" >>"$work/mensura.log" 2>&1 &
-    last=$!
-    programs+=("$last")
+    run_mensura "$exe"
+    last=$mensura
 }
 
 # "main WINDOW" or "message WINDOW" once the process shows one, "gone" when it has ended, else
@@ -344,7 +269,7 @@ if [[ $mode == bus ]]; then
     start
     holder=$last
     expect_main "$holder" "the start before the bus dies"
-    bus_pid=$(head -n 1 "$work/bus-pid")
+    bus_pid=$bus
     kill -TERM "$bus_pid"
     for _ in $(seq 50); do
         kill -0 "$bus_pid" 2>/dev/null || break

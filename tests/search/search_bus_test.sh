@@ -19,84 +19,23 @@ set -euo pipefail
 
 services_dir=$1
 queries=$2
-say() { printf 'search over D-Bus: %s\n' "$*" >&2; }
-fail() {
-    say "FAILED: $*"
-    exit 1
-}
+tag="search over D-Bus"
+# shellcheck source=SCRIPTDIR/../lib/x_session.sh
+. "$(dirname "$0")/../lib/x_session.sh"
+need Xvfb openbox xdotool xprop dbus-daemon dbus-monitor gdbus xclip ss
+export LC_ALL=C.UTF-8
 
-if [[ -z ${MENSURA_SEARCH_TEST_BUS:-} ]]; then
-    for tool in Xvfb openbox xdotool xprop dbus-run-session dbus-monitor gdbus xclip ss; do
-        command -v "$tool" >/dev/null || {
-            say "SKIPPED: $tool is not installed"
-            exit 77
-        }
-    done
-    work=$(mktemp -d "${TMPDIR:-/tmp}/mensura-search.XXXXXX")
-    services=()
-    cleanup() {
-        local status=$? pid
-        trap - EXIT
-        for pid in "${services[@]}"; do
-            kill -TERM "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        done
-        if ((status != 0)); then
-            for log in "$work"/*.log; do
-                [[ -s $log ]] && { say "--- $(basename "$log")"; tail -n 20 "$log" >&2; }
-            done
-        fi
-        rm -rf "$work"
-        exit "$status"
-    }
-    trap cleanup EXIT
-    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config TMPDIR=$work/tmp
-    export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/home/.local/share
-    # The bus finds services under XDG_DATA_DIRS, as it finds the installed one.
-    export XDG_DATA_DIRS=$services_dir QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-    mkdir -p "$XDG_CONFIG_HOME" "$TMPDIR" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
+x_start
+# Before XDG_DATA_DIRS is the services folder alone: openbox finds its theme in the system's.
+wm_start
+# The bus finds services under XDG_DATA_DIRS, as it finds the installed one.
+export XDG_DATA_DIRS=$services_dir
+# The rest on a private session bus; what the bus starts inherits this environment.
+bus_start
 
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    services+=($!)
-    export MENSURA_SEARCH_TEST_XVFB=$!
-    for _ in $(seq 100); do
-        [[ -s $work/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $work/display ]] || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    services+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
-    # The rest on a private session bus; what the bus starts inherits this environment.
-    status=0
-    MENSURA_SEARCH_TEST_BUS=1 MENSURA_SEARCH_TEST_WORK=$work \
-        dbus-run-session -- bash "$0" "$@" >"$work/test.log" 2>&1 || status=$?
-    grep -v 'Failed to set fd limit' "$work/test.log" >&2 || true
-    exit "$status"
-fi
-
-work=$MENSURA_SEARCH_TEST_WORK
 name=io.github.mensura.Mensura.SearchProvider
 gnome=(--dest "$name" --object-path /io/github/mensura/Mensura/SearchProvider)
 krunner=(--dest "$name" --object-path /io/github/mensura/Mensura/KRunner)
-programs=()
-finish() {
-    local status=$? pid
-    trap - EXIT
-    for pid in "${programs[@]}"; do
-        kill -KILL "$pid" 2>/dev/null || true
-    done
-    exit "$status"
-}
-trap finish EXIT
-
 bus() { # method, arguments...: org.freedesktop.DBus
     gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
         --method "org.freedesktop.DBus.$1" "${@:2}"
@@ -121,7 +60,7 @@ selection() { # clipboard|primary
 # Whether a process has a connection to the X server: a socket whose peer is one of the server's.
 on_display() { # pid
     local server
-    server=$(ss -xpn | awk -v p="pid=$MENSURA_SEARCH_TEST_XVFB," 'index($0, p) { print $6 }')
+    server=$(ss -xpn | awk -v p="pid=$xvfb," 'index($0, p) { print $6 }')
     ss -xpn | awk -v p="pid=$1," 'index($0, p) { print $8 }' | grep -qxF -f <(echo "$server")
 }
 wait_for() { # tenths of a second, command...
@@ -168,7 +107,7 @@ done <"$queries"
 say "the table of queries: the same answers over both interfaces, $answered answered"
 helper=$(owner_pid "$name")
 [[ -n $helper ]] || fail "the helper's process is not known"
-programs+=("$helper")
+own "$helper"
 
 # Answering needs no display: the helper is not even connected to it yet, nor has it loaded Qt's
 # GUI libraries.
@@ -209,15 +148,15 @@ say "activating a result copies its value to the clipboard and the primary selec
 # --- Mensura opened, and opened again -------------------------------------------------------
 dbus-monitor --session "type='method_call',interface='org.freedesktop.Application',member='Activate'" \
     >"$work/monitor.log" 2>&1 &
-programs+=($!)
+own $!
 wait_for 50 grep -q "member=NameAcquired" "$work/monitor.log" || true
 gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.LaunchSearch \
     "$(terms "$gnome_query")" 0 >/dev/null
 wait_for 300 has_owner io.github.mensura.Mensura || fail "LaunchSearch did not start Mensura"
 mensura=$(owner_pid io.github.mensura.Mensura)
-programs+=("$mensura")
-main_window() { xdotool search --all --onlyvisible --pid "$mensura" --name '^Mensura$' >/dev/null 2>&1; }
-wait_for 300 main_window || fail "the started Mensura shows no window"
+own "$mensura"
+shows_window() { xdotool search --all --onlyvisible --pid "$mensura" --name '^Mensura$' >/dev/null 2>&1; }
+wait_for 300 shows_window || fail "the started Mensura shows no window"
 gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Run "$(quote "$krunner_query")" "'open'" >/dev/null
 last_call=$(date +%s)
 message() { # prints the id of a message window of another process than the first Mensura
@@ -232,11 +171,12 @@ message() { # prints the id of a message window of another process than the firs
 wait_for 300 message >/dev/null || fail "KRunner's open action did not start Mensura again"
 window=$(message)
 second=$(xprop -id "$window" _NET_WM_PID | sed 's/.* = //')
-programs+=("$second")
+own "$second"
 # OK on the message, as the user would; the window manager may still be placing it.
 dismissed() {
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers Return >/dev/null 2>&1 || true
+    # shellcheck disable=SC2016 # $1 is the child shell's
     wait_for 10 bash -c '! kill -0 "$1" 2>/dev/null' _ "$second"
 }
 wait_for 10 dismissed || fail "the second start did not end after its message"
@@ -253,9 +193,10 @@ kill -0 "$helper" 2>/dev/null || fail "the helper ended while it held the select
 [[ $(selection clipboard) == "$krunner_value" ]] || fail "the copied value did not outlast the idle time"
 # Another program takes both selections: the helper ends.
 echo other | xclip -quiet -i -selection clipboard >/dev/null 2>&1 &
-programs+=($!)
+own $!
 echo other | xclip -quiet -i -selection primary >/dev/null 2>&1 &
-programs+=($!)
+own $!
+# shellcheck disable=SC2016 # $1 is the child shell's
 wait_for 100 bash -c '! kill -0 "$1" 2>/dev/null' _ "$helper" \
     || fail "the helper did not end once others took the selections"
 has_owner "$name" && fail "the helper's name is still taken"
