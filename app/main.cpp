@@ -1,18 +1,9 @@
 // The composition root: the real desktop adapters, handed to the windows.
 #include "platform/qt/dbus_instance.h"
-#include "platform/qt/help_viewer.h"
-#include "platform/qt/ini_settings_store.h"
-#include "platform/qt/ini_system_profile.h"
-#include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_file_dialog.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_mouse_capture.h"
-#include "platform/qt/qt_process_services.h"
+#include "platform/qt/real_desktop.h"
 #include "platform/qt/session_end.h"
-#include "platform/qt/system_clock.h"
 #include "platform/qt/x11_display.h"
 #include "platform/qt/xdg_dirs.h"
-#include "platform/services.h"
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
 #include "ui/line_edit_accessible.h"
@@ -121,17 +112,7 @@ int main(int argc, char *argv[])
     // Every line edit, those of Qt's own dialogs too, answers a screen reader without hanging.
     LineEditAccessible::install();
 
-    IniSettingsStore store(kSettingsApplication);
-    IniSystemProfile profile;
-    QtMessageBox messageBox;
-    QtMouseCapture capture;
-    QtClipboard clipboard;
-    SystemClock clock;
-    HelpViewer help;
-    QtProcessServices process;
-    QtFileDialog fileDialog;
-    Services services{store, profile, messageBox, capture,   clipboard,
-                      help,  clock,   process,    fileDialog};
+    RealDesktop desktop(kSettingsApplication);
 
     // Taken over before the window exists, so that an end of the session during start-up
     // waits for the event loop instead of ending the program with nothing saved.
@@ -147,7 +128,7 @@ int main(int argc, char *argv[])
         endSession(window.get());
         QCoreApplication::exit(0);
     });
-    window = StartUp(instance, settings, services);
+    window = StartUp(instance, settings, desktop.services);
     if (!window)
         return 0;
     // The session manager ends the session by asking the application to quit; a window still

@@ -7,16 +7,7 @@
 //
 // Runs on the platform Qt is given (an X display: bench/memory.sh starts one), with the real
 // desktop adapters and a home of its own.
-#include "platform/qt/help_viewer.h"
-#include "platform/qt/ini_settings_store.h"
-#include "platform/qt/ini_system_profile.h"
-#include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_file_dialog.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_mouse_capture.h"
-#include "platform/qt/qt_process_services.h"
-#include "platform/qt/system_clock.h"
-#include "platform/services.h"
+#include "platform/qt/real_desktop.h"
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
 #include "ui/main_window.h"
@@ -139,19 +130,9 @@ int main(int argc, char *argv[])
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     QApplication app(argc, argv);
 
-    IniSettingsStore store(kSettingsApplication);
-    IniSystemProfile profile;
-    QtMessageBox messageBox;
-    QtMouseCapture capture;
-    QtClipboard clipboard;
-    SystemClock clock;
-    HelpViewer help;
-    QtProcessServices process;
-    QtFileDialog fileDialog;
-    Services services{store, profile, messageBox, capture,   clipboard,
-                      help,  clock,   process,    fileDialog};
+    RealDesktop desktop(kSettingsApplication);
     AppSettings settings;
-    frmMain window(settings, services);
+    frmMain window(settings, desktop.services);
     window.Form_Load();
 
     Round round(window);
