@@ -18,7 +18,8 @@
 # Environment: ROUNDS (default 11, the first is a warm-up), EXPERIMENTS=0 (rounds only),
 # BENCH_DISPLAY (a free display such as :93; default: the first free one), OUT (default
 # build-startup/results), BASELINE (another mensura executable, measured as Mensura_baseline,
-# e.g. one built from an earlier commit). Works on Debian 12 as root or with sudo.
+# e.g. one built from an earlier commit, and with --languages as Mensura_baseline_de_DE too).
+# Works on Debian 12 as root or with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/install_missing.sh
@@ -77,6 +78,9 @@ if [ "$languages" -eq 1 ]; then
     EXTRA_PROGS+=$'\n'"Mensura_de_DE|Mensura|$german $build/app/mensura"
     EXTRA_PROGS+=$'\n'"Mensura_de_DE_filled|Mensura|$german $filled/app/mensura"
     EXTRA_PROGS+=$'\n'"Mensura_C_filled|Mensura|$filled/app/mensura"
+    if [ -n "${BASELINE:-}" ]; then
+        EXTRA_PROGS+=$'\n'"Mensura_baseline_de_DE|Mensura|$german $(realpath "$BASELINE")"
+    fi
 fi
 export EXTRA_PROGS
 exec bench/startup/run-suite.sh ${BENCH_DISPLAY:+"$BENCH_DISPLAY"}
