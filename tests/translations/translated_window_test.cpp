@@ -220,6 +220,7 @@ void TranslatedWindowTest::optionsDialog()
     WindowFixture f;
     f.load();
     frmOpt dialog(f.settings, f.desktop.fileDialog, *f.window);
+    f.watchdog.allow(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     checkTexts(textsOf(&dialog));
@@ -237,6 +238,7 @@ void TranslatedWindowTest::aboutBox()
     WindowFixture f;
     f.load();
     frmAbout about(f.window.get());
+    f.watchdog.allow(&about);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     checkTexts(textsOf(&about));
