@@ -36,7 +36,7 @@ jobs=${MENSURA_JOBS:-$(nproc)}
 . scripts/install_missing.sh
 packages=(
     # the build dependencies in debian/control (dpkg-checkbuilddeps checks them below)
-    debhelper cmake ninja-build pkgconf libxcb1-dev qt6-base-dev qt6-svg-dev
+    debhelper cmake ninja-build pkgconf libxcb1-dev qt6-base-dev qt6-svg-dev po4a gettext
     # dpkg-buildpackage; file tells the executables apart; the second build's date and locale
     dpkg-dev file faketime locales
     # the packages' checks: lintian, hardening-check (devscripts), readelf (binutils), the report
@@ -168,6 +168,13 @@ changes=$(realpath "$out_dir/mensura_${version}_${arch}.changes")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package is not version $version"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package is not for $arch"
 dpkg-deb -I "$deb"
+# Every file carries the date of the changelog's latest entry, the day the version was made.
+changelog_date=$(cd "$first" && dpkg-parsechangelog -S Timestamp)
+mtimes=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{print $4 " " $5}' \
+    | sort -u)
+[ "$mtimes" = "$(date -u -d "@$changelog_date" '+%F %T')" ] \
+    || fail "the package's files are not all dated $(date -u -d "@$changelog_date" '+%F %T'): $mtimes"
+echo "every file in the package is dated $mtimes, as the changelog's latest entry"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
     || fail "the package does not depend on the Qt libraries: was dpkg-shlibdeps run?"
 dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' \
@@ -201,10 +208,13 @@ dpkg-deb -x "$deb" "$tmp/deb"
 mapfile -t packaged < <(elf_files "$tmp/deb")
 [ ${#packaged[@]} -gt 0 ] || fail "the package carries no executable"
 for exe in "${packaged[@]}"; do
+    # Every program links the shared C++ run-time library, so that a fix to it reaches them all.
+    readelf -d "$exe" | grep -q 'NEEDED.*\[libstdc++\.so\.6\]' \
+        || fail "the packaged $(basename "$exe") does not link the shared C++ library"
     flags=(--nocfprotection)
     # hardening-check finds no fortified call in mensura-convert, and there is none to find: its
     # own calls that _FORTIFY_SOURCE could check copy within strings, whose sizes the compiler
-    # does not know, and the parts of the C++ library linked into it come as Debian built them.
+    # does not know.
     # That it was compiled with the flag is read from the build's own commands instead.
     [ "$(basename "$exe")" = mensura-convert ] && flags+=(--nofortify)
     hardening-check "${flags[@]}" "$exe" \
@@ -239,7 +249,7 @@ for try in 1 2 3; do
 done
 cat "$tmp/autopkgtest.summary"
 [ "$status" -eq 0 ] || fail "autopkgtest failed (status $status)"
-for test in smoke convert; do
+for test in smoke convert search; do
     grep -q "^$test  *PASS" "$tmp/autopkgtest.summary" || fail "the $test test did not pass"
 done
 
@@ -261,14 +271,26 @@ if grep -E '^[EWIP]: ' "$tmp/appstream.txt" | grep -v ' cid-contains-uppercase-l
 fi
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
-grep -q "<release version=\"$version\"" "$metainfo" \
-    || fail "the metainfo has no release $version"
+grep -q "<release version=\"$version\" date=\"$(date -u -d "@$changelog_date" +%F)\"" "$metainfo" \
+    || fail "the metainfo has no release $version dated as the changelog's entry"
+# An address in the metainfo is one that a software centre shows: none that nothing shows to exist.
+if grep -n -E '<url|<screenshots?|https?://' "$metainfo"; then
+    fail "the metainfo names an address"
+fi
 grep -qx 'Exec=mensura' "$desktop" || fail "the desktop entry does not start mensura"
 # Software centres find a program by the binaries its metainfo says it provides: all of them.
 while IFS= read -r exe; do
     grep -q "<binary>$(basename "$exe")</binary>" "$metainfo" \
         || fail "the metainfo does not list the installed $exe under <provides>"
 done < <(dpkg -L mensura | grep '^/usr/bin/.')
+
+# Software centres find Mensura by the words their users type, as AppStream's own search does.
+appstreamcli refresh-cache --force >/dev/null
+for word in celsius fahrenheit feet inches gallons imperial; do
+    appstreamcli search "$word" | grep -q "$app_id" \
+        || fail "appstreamcli search $word does not find $app_id"
+done
+echo "appstreamcli search finds $app_id for celsius, fahrenheit, feet, inches, gallons, imperial"
 
 step "Installed files"
 check_file() { [ -s "$1" ] || fail "missing $1"; }
