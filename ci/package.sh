@@ -7,13 +7,16 @@
 # Clones the committed HEAD twice and builds each clone with dpkg-buildpackage (the source
 # package and the binary ones), the two under different paths, umasks, time zones, locales,
 # build dates and job counts; the .debs must be byte for byte the same, or diffoscope shows where
-# they differ. Then lintian checks the source and the binary packages (any tag fails, pedantic
-# and informational ones too, unless debian/ overrides it with its reason), hardening-check the
-# executable, and no executable may carry a RUNPATH that reaches outside the system's libraries.
+# they differ; every file in them carries the date of the changelog's latest entry. Then lintian
+# checks the source and the binary packages (any tag fails, pedantic and informational ones
+# too, unless debian/ overrides it with its reason), hardening-check the executables, which
+# must all link the shared C++ library, and no executable may carry a RUNPATH that reaches
+# outside the system's libraries.
 # The package must carry exactly the files that `cmake --install` installs. The autopkgtest
 # (debian/tests) runs on this machine against the packages just built. Then mensura_<version>_
 # <arch>.deb is installed with apt-get, the installed desktop entry and AppStream metainfo are
-# validated, the installed files checked, the installed mensura-convert run, and
+# validated, appstreamcli's search must find Mensura by the words users type, the installed
+# files are checked, the installed mensura-convert run, and
 # /usr/bin/mensura is started on a headless X server
 # with a window manager and a fresh home folder: it opens its help, closes with File > Exit
 # (Ctrl+X) and must have saved its settings. A copy installed under a private prefix must find its
@@ -214,7 +217,7 @@ for exe in "${packaged[@]}"; do
     flags=(--nocfprotection)
     # hardening-check finds no fortified call in mensura-convert, and there is none to find: its
     # own calls that _FORTIFY_SOURCE could check copy within strings, whose sizes the compiler
-    # does not know.
+    # does not know (lintian, which knows which calls could be checked, has nothing to say).
     # That it was compiled with the flag is read from the build's own commands instead.
     [ "$(basename "$exe")" = mensura-convert ] && flags+=(--nofortify)
     hardening-check "${flags[@]}" "$exe" \
@@ -228,10 +231,9 @@ echo "the packaged executables carry no RUNPATH"
 # A copy installed under any prefix finds its help file through <prefix>/share/mensura.
 step "Install under a private prefix: the package carries the same files"
 cmake --install "$obj" --prefix "$tmp/prefix" >/dev/null
-# Beside what CMake installs, the package holds only its lintian overrides.
 (cd "$tmp/prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort) >"$tmp/installed.txt"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/||p' | grep -v -e '/$' -e '^$' \
-    | grep -vx 'share/lintian/overrides/mensura' | sort >"$tmp/packaged.txt"
+    | sort >"$tmp/packaged.txt"
 diff -u "$tmp/installed.txt" "$tmp/packaged.txt" \
     || fail "the package and cmake --install do not carry the same files (- installed, + packaged)"
 echo "the package carries the $(wc -l <"$tmp/installed.txt") files that cmake --install installs"
