@@ -246,7 +246,8 @@ for try in 1 2 3; do
     status=0
     autopkgtest --summary-file "$tmp/autopkgtest.summary" "$changes" -- null 2>&1 \
         | tee "$tmp/autopkgtest.log" || status=$?
-    grep -q 'Could not get lock /var/lib/dpkg/' "$tmp/autopkgtest.log" || break
+    grep -q -e 'Could not get lock /var/lib/dpkg/' -e 'dpkg frontend lock was locked by another' \
+        "$tmp/autopkgtest.log" || break
     [ "$try" -lt 3 ] && { echo "another install held the package database: trying again"; sleep 30; }
 done
 cat "$tmp/autopkgtest.summary"
