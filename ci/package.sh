@@ -241,13 +241,14 @@ echo "the package carries the $(wc -l <"$tmp/installed.txt") files that cmake --
 step "autopkgtest"
 # On this machine (the null testbed), against the packages just built. Every test must pass.
 # autopkgtest does not wait for another install to let go of the package database, as
-# install_missing does: it is tried again then, up to three times in all.
+# install_missing does, and stops when it finds one under way: it is tried again then, up to
+# three times in all.
 for try in 1 2 3; do
     status=0
     autopkgtest --summary-file "$tmp/autopkgtest.summary" "$changes" -- null 2>&1 \
         | tee "$tmp/autopkgtest.log" || status=$?
     grep -q -e 'Could not get lock /var/lib/dpkg/' -e 'dpkg frontend lock was locked by another' \
-        "$tmp/autopkgtest.log" || break
+        -e '/var/lib/dpkg/updates contains some files' "$tmp/autopkgtest.log" || break
     [ "$try" -lt 3 ] && { echo "another install held the package database: trying again"; sleep 30; }
 done
 cat "$tmp/autopkgtest.summary"
