@@ -20,11 +20,11 @@ mensura_build_packages=(
 # text against one known font, the accessibility test takes Qt's private headers, and the
 # single-instance test starts the program again and again on a private X display and bus; the
 # search helper's test calls it with gdbus (libglib2.0-bin) and reads the selections with xclip.
-# The translations' test validates what it merges (desktop-file-utils, appstream).
+# The translations' test validates what it builds (desktop-file-utils, appstream, man-db).
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
     xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales xclip libglib2.0-bin
-    desktop-file-utils appstream
+    desktop-file-utils appstream man-db
 )
 
 # apt-get ARGS... as root, through sudo when needed.
