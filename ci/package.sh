@@ -247,6 +247,7 @@ for try in 1 2 3; do
     status=0
     autopkgtest --summary-file "$tmp/autopkgtest.summary" "$changes" -- null 2>&1 \
         | tee "$tmp/autopkgtest.log" || status=$?
+    [ "$status" -eq 0 ] && break
     grep -q -e 'Could not get lock /var/lib/dpkg/' -e 'dpkg frontend lock was locked by another' \
         -e '/var/lib/dpkg/updates contains some files' "$tmp/autopkgtest.log" || break
     [ "$try" -lt 3 ] && { echo "another install held the package database: trying again"; sleep 30; }
