@@ -27,6 +27,8 @@ constexpr int kNeighbourRoom = 2;
 constexpr int kEdgeRoom = 6;
 // A control this close to its container's right or bottom edge stays at that edge.
 constexpr int kAnchorRoom = 2;
+// Where a frame's caption begins on its top line.
+constexpr int kFrameCaptionLeft = 8;
 
 int textWidth(const QWidget *control, const QString &text)
 {
@@ -102,11 +104,20 @@ QSize neededSize(const QWidget *control)
         width = widestTextToFit(control) + 2 * margin + 2 * list->frameWidth()
                 + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, control);
     } else if (auto *panel = qobject_cast<const Panel3D *>(control)) {
+        // The caption with the panel's margins.
+        const int margins = panel->captionWidth()
+                            - panel->fontMetrics().horizontalAdvance(panel->caption());
         if (!panel->caption().isEmpty())
             width = panel->captionWidth();
+        if (hasTextsToFit(control))
+            width = std::max(width, widestTextToFit(control) + margins);
+    } else if (auto *frame = qobject_cast<const QGroupBox *>(control)) {
+        // The caption cut into the top line, as far from the right end as from the left.
+        if (!frame->title().isEmpty())
+            width = textWidth(control, frame->title()) + 2 * kFrameCaptionLeft;
+    } else if (hasTextsToFit(control)) {
+        width = widestTextToFit(control);
     }
-    if (hasTextsToFit(control) && !qobject_cast<const QAbstractItemView *>(control))
-        width = std::max(width, widestTextToFit(control));
     need.setWidth(std::max(need.width(), width));
     return need;
 }
@@ -195,8 +206,10 @@ public:
         for (QWidget *control : controls) {
             design.push_back(designOf(control));
             control->setGeometry(design.back());
-            need.push_back(placesChildren(control) ? layOut(control, design.back().size())
-                                                   : neededSize(control));
+            need.push_back(
+                placesChildren(control)
+                    ? layOut(control, design.back().size()).expandedTo(neededSize(control))
+                    : neededSize(control));
         }
         std::vector<bool> moving;
         for (QWidget *control : controls)

@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -30,21 +31,26 @@ namespace {
 
 // A translation that makes every text longer than any real one is likely to: each gets 60% of
 // itself again, and in the Cyrillic kind every Latin letter becomes a Cyrillic one, whose
-// letters run wider in most fonts.
+// letters run wider in most fonts. The same kind keeps the English texts, as a translation whose
+// texts all fit would.
 class LongTexts final : public QTranslator
 {
 public:
-    explicit LongTexts(bool cyrillic)
-        : m_cyrillic(cyrillic)
+    enum class Kind { Longer, Cyrillic, Same };
+
+    explicit LongTexts(Kind kind)
+        : m_kind(kind)
     { }
 
     bool isEmpty() const override { return false; }
 
-    QString translate(const char *, const char *source, const char *, int) const override
+    QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (!source || !*source)
             return {};
         QString text = QString::fromUtf8(source);
+        if (m_kind == Kind::Same)
+            return qstrcmp(context, "Language") == 0 ? text + text : text;
         // A shortcut after a tab stays as it is.
         const qsizetype tab = text.indexOf(QLatin1Char('\t'));
         const QString shortcut = tab < 0 ? QString() : text.mid(tab);
@@ -53,7 +59,7 @@ public:
         QString more = text.left((text.size() * 6 + 9) / 10);
         more.remove(QLatin1Char('&'));
         text += more;
-        if (m_cyrillic) {
+        if (m_kind == Kind::Cyrillic) {
             static const QString latin = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
             static const QString cyrillic = QString::fromUtf8("абцдефгхийклмнопярстувшхыз");
             for (QChar &c : text) {
@@ -66,7 +72,7 @@ public:
     }
 
 private:
-    bool m_cyrillic;
+    Kind m_kind;
 };
 
 // Installs a translator for as long as it lives.
@@ -214,6 +220,10 @@ void measure(QWidget *root, const QString &window, const Geometry &english, Fit 
                     fit.faults << QStringLiteral("%1 draws \"%2\" in a smaller font")
                                       .arg(name, panel->caption());
             }
+        } else if (auto *frame = qobject_cast<FrameBox *>(control)) {
+            // The caption cut into the top line ends before the frame's right edge.
+            if (!frame->title().isEmpty())
+                fit.room(name, 8 + textWidth(control, frame->title()), frame->width());
         } else if (auto *tabs = qobject_cast<QTabWidget *>(control)) {
             const QTabBar *bar = tabs->tabBar();
             for (int i = 0; i < bar->count(); ++i) {
@@ -426,18 +436,35 @@ void LayoutFitTest::englishGeometryUnchanged()
 void LayoutFitTest::translatedTextsFit_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("60% longer") << "long";
-    QTest::newRow("60% longer, Cyrillic") << "cyrillic";
-    for (const char *language : {"de", "fr", "es", "ru"})
-        QTest::newRow(language) << language;
+    QTest::addColumn<QString>("locale"); // the clock's texts are the locale's
+    QTest::newRow("60% longer") << "long"
+                                << "C";
+    QTest::newRow("60% longer, Spanish dates") << "long"
+                                               << "es_ES";
+    QTest::newRow("60% longer, Cyrillic") << "cyrillic"
+                                          << "ru_RU";
+    QTest::newRow("English texts, Spanish dates") << "same"
+                                                  << "es_ES";
+    QTest::newRow("de") << "de"
+                        << "de_DE";
+    QTest::newRow("fr") << "fr"
+                        << "fr_FR";
+    QTest::newRow("es") << "es"
+                        << "es_ES";
+    QTest::newRow("ru") << "ru"
+                        << "ru_RU";
 }
 
 void LayoutFitTest::translatedTextsFit()
 {
     QFETCH(QString, language);
+    QFETCH(QString, locale);
     std::unique_ptr<QTranslator> translator;
-    if (language == QLatin1String("long") || language == QLatin1String("cyrillic")) {
-        translator = std::make_unique<LongTexts>(language == QLatin1String("cyrillic"));
+    const std::map<QString, LongTexts::Kind> fixtures{{"long", LongTexts::Kind::Longer},
+                                                      {"cyrillic", LongTexts::Kind::Cyrillic},
+                                                      {"same", LongTexts::Kind::Same}};
+    if (fixtures.count(language)) {
+        translator = std::make_unique<LongTexts>(fixtures.at(language));
     } else {
         const QString file = shippedTranslation(language);
         translator = std::make_unique<QTranslator>();
@@ -450,9 +477,15 @@ void LayoutFitTest::translatedTextsFit()
         english = geometryOf(w);
     }
     const Installed installed(translator.get());
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
     Fit fit;
     {
         Windows w;
+        // A long weekday and month, at a time with two-digit hours.
+        w.f.desktop.clock.time = QDateTime(QDate(2026, 9, 30), QTime(22, 58));
+        QVERIFY(QMetaObject::invokeMethod(w.f.find<QTimer>(QStringLiteral("Timer1")), "timeout"));
         measure(w.client(), QStringLiteral("main"), english, fit);
         measureLists(w.f, fit);
         measureMenus(w.f.window.get(), fit);
@@ -518,7 +551,7 @@ void LayoutFitTest::rightToLeftMirrorsEveryPlacedControl_data()
 void LayoutFitTest::rightToLeftMirrorsEveryPlacedControl()
 {
     QFETCH(QString, language);
-    LongTexts longer(false);
+    LongTexts longer(LongTexts::Kind::Longer);
     std::unique_ptr<Installed> installed;
     if (!language.isEmpty())
         installed = std::make_unique<Installed>(&longer);
