@@ -1,5 +1,7 @@
 #include "ui/layout_fit.h"
 
+#include "conversion/catalogue.h"
+#include "conversion/string_table.h"
 #include "ui/panel3d.h"
 
 #include <QAbstractItemView>
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -362,10 +365,14 @@ private:
 
 bool translationLoaded()
 {
-    // Every translation gives its language's own name here.
-    return QCoreApplication::translate("Language", "English",
-                                       "The name of this translation's language, in it")
-           != QLatin1String("English");
+    // Every translation of the program names the conversion groups in its language.
+    for (const conversion::Group &group : conversion::groups()) {
+        const std::string english(conversion::stringText(group.stringNumber));
+        if (QCoreApplication::translate("Catalogue", english.c_str())
+            != QString::fromStdString(english))
+            return true;
+    }
+    return false;
 }
 
 void setTextsToFit(QWidget *control, const QStringList &texts)

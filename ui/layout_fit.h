@@ -12,8 +12,8 @@ class QWidget;
 // included. The fixed geometry is the smallest a control gets; nothing shrinks and no font gets
 // smaller. Controls that reach their container's right edge stay at it.
 
-// Whether a translation of the program's own texts is loaded. Without one every window keeps its
-// English geometry to the pixel.
+// Whether a translation of the program's own texts is loaded: the conversion groups have names
+// other than the English ones. Without one every window keeps its English geometry to the pixel.
 bool translationLoaded();
 
 // The texts a control will show later, such as a list's entries before it is filled; it is made

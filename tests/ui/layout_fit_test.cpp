@@ -31,12 +31,12 @@ namespace {
 
 // A translation that makes every text longer than any real one is likely to: each gets 60% of
 // itself again, and in the Cyrillic kind every Latin letter becomes a Cyrillic one, whose
-// letters run wider in most fonts. The same kind keeps the English texts, as a translation whose
-// texts all fit would.
+// letters run wider in most fonts. The short kind keeps the English texts, but for the
+// catalogue's, which it writes in small letters: a translation whose texts all fit.
 class LongTexts final : public QTranslator
 {
 public:
-    enum class Kind { Longer, Cyrillic, Same };
+    enum class Kind { Longer, Cyrillic, Short };
 
     explicit LongTexts(Kind kind)
         : m_kind(kind)
@@ -49,8 +49,8 @@ public:
         if (!source || !*source)
             return {};
         QString text = QString::fromUtf8(source);
-        if (m_kind == Kind::Same)
-            return qstrcmp(context, "Language") == 0 ? text + text : text;
+        if (m_kind == Kind::Short)
+            return qstrcmp(context, "Catalogue") == 0 ? text.toLower() : text;
         // A shortcut after a tab stays as it is.
         const qsizetype tab = text.indexOf(QLatin1Char('\t'));
         const QString shortcut = tab < 0 ? QString() : text.mid(tab);
@@ -443,8 +443,8 @@ void LayoutFitTest::translatedTextsFit_data()
                                                << "es_ES";
     QTest::newRow("60% longer, Cyrillic") << "cyrillic"
                                           << "ru_RU";
-    QTest::newRow("English texts, Spanish dates") << "same"
-                                                  << "es_ES";
+    QTest::newRow("short texts, Spanish dates") << "short"
+                                                << "es_ES";
     QTest::newRow("de") << "de"
                         << "de_DE";
     QTest::newRow("fr") << "fr"
@@ -462,7 +462,7 @@ void LayoutFitTest::translatedTextsFit()
     std::unique_ptr<QTranslator> translator;
     const std::map<QString, LongTexts::Kind> fixtures{{"long", LongTexts::Kind::Longer},
                                                       {"cyrillic", LongTexts::Kind::Cyrillic},
-                                                      {"same", LongTexts::Kind::Same}};
+                                                      {"short", LongTexts::Kind::Short}};
     if (fixtures.count(language)) {
         translator = std::make_unique<LongTexts>(fixtures.at(language));
     } else {
