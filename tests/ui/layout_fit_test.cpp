@@ -22,7 +22,6 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -148,22 +147,29 @@ int textWidth(const QWidget *control, const QString &text)
     return control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
 }
 
-// How far each text of a window falls short of its room, and the least room any text is left.
+// How far each text of a window falls short of its room, and the room the tightest texts are
+// left.
 struct Fit
 {
     QStringList faults;
-    int tightest = INT_MAX;
-    QString tightestName;
+    std::multimap<int, QString> rooms;
 
-    // A label sized to its text has no room to spare, and is no figure of the layout's.
-    void room(const QString &name, int need, int room, bool sizedToText = false)
+    // A label sized to its text has no room to spare, nor a tip moved back from the window's
+    // edge: they are no figure of the layout's.
+    void room(const QString &name, int need, int room, bool noFigure = false)
     {
         if (need > room)
             faults << QStringLiteral("%1 needs %2 px, has %3").arg(name).arg(need).arg(room);
-        if (!sizedToText && room - need < tightest) {
-            tightest = room - need;
-            tightestName = name;
-        }
+        if (!noFigure)
+            rooms.emplace(room - need, name);
+    }
+
+    QString tightest() const
+    {
+        QStringList least;
+        for (auto it = rooms.begin(); it != rooms.end() && least.size() < 3; ++it)
+            least << QStringLiteral("%1 px %2").arg(it->first).arg(it->second);
+        return least.join(QStringLiteral("; "));
     }
 };
 
@@ -313,7 +319,7 @@ void measureTips(Fit &fit, const std::function<void(WindowFixture &)> &prepare =
             const QString name = QStringLiteral("tip of button %1, bar %2").arg(i).arg(position);
             fit.room(name, tip->captionWidth(), tip->width());
             fit.room(name + QStringLiteral(" (window's edge)"), tip->geometry().right() + 1,
-                     f.window->centralWidget()->width());
+                     f.window->centralWidget()->width(), true);
             QMouseEvent away(QEvent::MouseMove, QPointF(-5, -5),
                              QPointF(f.button(i)->mapToGlobal(QPoint(-5, -5))), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
@@ -495,8 +501,8 @@ void LayoutFitTest::translatedTextsFit()
         QVERIFY(w.options->font().pointSizeF() >= 8.25);
     }
     measureTips(fit);
-    qInfo("%s: the tightest text is %s with %d px to spare", qPrintable(language),
-          qPrintable(fit.tightestName), fit.tightest);
+    qInfo("%s: the room left to the tightest texts: %s", qPrintable(language),
+          qPrintable(fit.tightest()));
     QVERIFY2(fit.faults.isEmpty(), qPrintable(fit.faults.join(QLatin1Char('\n'))));
 }
 
