@@ -380,10 +380,10 @@ void setTextsToFit(QWidget *control, const QStringList &texts)
     control->setProperty(kTextsToFit, texts);
 }
 
-QSize growToFit(QWidget *container, const QList<const QWidget *> &leaveOut)
+QSize growToFit(QWidget *container, const QList<const QWidget *> &leaveOut, QSize atLeast)
 {
     Fitter fitter(leaveOut);
-    return fitter.layOut(container, container->size());
+    return fitter.layOut(container, container->size().expandedTo(atLeast));
 }
 
 void mirrorPlacement(QWidget *container)

@@ -21,9 +21,11 @@ bool translationLoaded();
 void setTextsToFit(QWidget *control, const QStringList &texts);
 
 // Grows container's controls until each shows its caption whole and returns the size the
-// container needs (never less than it had). The container itself is not resized. Controls in
-// leaveOut keep their place and take no part (texts set while the program runs, a tip).
-QSize growToFit(QWidget *container, const QList<const QWidget *> &leaveOut = {});
+// container needs (never less than it had, nor than atLeast). The container itself is not
+// resized. Controls in leaveOut keep their place and take no part (texts set while the program
+// runs, a tip).
+QSize growToFit(QWidget *container, const QList<const QWidget *> &leaveOut = {},
+                QSize atLeast = {});
 
 // Under a right-to-left layout, mirrors every control placed in container (x becomes the
 // container's width minus x minus the control's width), and those placed inside them. Qt lays

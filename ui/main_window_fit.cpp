@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 
 namespace {
 
@@ -47,8 +48,10 @@ void frmMain::fitTranslation()
     setTextsToFit(pnlDate, dates);
 
     // The unit names and the result are set as the user picks; they run under the lists as
-    // they do in English. The tip sizes itself to its caption where it shows.
-    m_client->setFixedSize(growToFit(m_client, {ToolTip, lblInput, lblOutput, lblResult}));
+    // they do in English. The tip sizes itself to its caption where it shows. The menu bar
+    // shows every title.
+    m_client->setFixedSize(growToFit(m_client, {ToolTip, lblInput, lblOutput, lblResult},
+                                     QSize(menuBar()->sizeHint().width(), 0)));
 }
 
 void frmMain::mirrorForDirection()
