@@ -280,7 +280,8 @@ void measureLists(WindowFixture &f, Fit &fit)
     }
 }
 
-// The menu bar shows every title, and each menu is as wide as its widest item.
+// The menu bar shows every title, and each menu (the popup and the precision submenu too) is as
+// wide as its widest item.
 void measureMenus(QMainWindow *window, Fit &fit)
 {
     QMenuBar *bar = window->menuBar();
@@ -290,13 +291,13 @@ void measureMenus(QMainWindow *window, Fit &fit)
                  bar->width());
         if (place.isEmpty())
             fit.faults << QStringLiteral("menu bar hides \"%1\"").arg(title->text());
-        if (QMenu *menu = title->menu()) {
-            for (QAction *item : menu->actions()) {
-                if (item->isSeparator())
-                    continue;
-                fit.room(QStringLiteral("menu \"%1\" item \"%2\"").arg(title->text(), item->text()),
-                         textWidth(menu, item->text()), menu->sizeHint().width());
-            }
+    }
+    for (QMenu *menu : window->findChildren<QMenu *>()) {
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            fit.room(QStringLiteral("%1 item \"%2\"").arg(menu->objectName(), item->text()),
+                     textWidth(menu, item->text()), menu->sizeHint().width(), true);
         }
     }
 }
