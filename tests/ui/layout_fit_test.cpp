@@ -147,6 +147,14 @@ int textWidth(const QWidget *control, const QString &text)
     return control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
 }
 
+// The mouse moves to local on widget.
+void moveOn(QWidget *widget, QPoint local)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(widget->mapToGlobal(local)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // How far each text of a window falls short of its room, and the room the tightest texts are
 // left.
 struct Fit
@@ -313,18 +321,12 @@ void measureTips(Fit &fit, const std::function<void(WindowFixture &)> &prepare =
             prepare(f);
         auto *tip = f.find<Panel3D>(QStringLiteral("ToolTip"));
         for (int i = 0; i < 8; ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(1, 1),
-                             QPointF(f.button(i)->mapToGlobal(QPoint(1, 1))), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(f.button(i), &move);
+            moveOn(f.button(i), QPoint(1, 1));
             const QString name = QStringLiteral("tip of button %1, bar %2").arg(i).arg(position);
             fit.room(name, tip->captionWidth(), tip->width());
             fit.room(name + QStringLiteral(" (window's edge)"), tip->geometry().right() + 1,
                      f.window->centralWidget()->width(), true);
-            QMouseEvent away(QEvent::MouseMove, QPointF(-5, -5),
-                             QPointF(f.button(i)->mapToGlobal(QPoint(-5, -5))), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(f.button(i), &away);
+            moveOn(f.button(i), QPoint(-5, -5));
         }
     }
 }
@@ -530,9 +532,7 @@ void LayoutFitTest::tipStaysInsideTheWindow()
     f.store(QStringLiteral("ToolBar/Position"), position);
     f.load();
     QToolButton *hovered = f.button(button);
-    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(hovered->mapToGlobal(QPoint(1, 1))),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(hovered, &move);
+    moveOn(hovered, QPoint(1, 1));
     auto *tip = f.find<Panel3D>(QStringLiteral("ToolTip"));
     const int edge = f.window->centralWidget()->width();
     QVERIFY(tip->width() >= tip->captionWidth());
@@ -564,10 +564,7 @@ void LayoutFitTest::rightToLeftMirrorsEveryPlacedControl()
         installed = std::make_unique<Installed>(&longer);
     const auto tipOf = [](Windows &w) {
         QToolButton *button = w.f.button(6);
-        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1),
-                         QPointF(button->mapToGlobal(QPoint(1, 1))), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(button, &move);
+        moveOn(button, QPoint(1, 1));
         return w.f.find<Panel3D>(QStringLiteral("ToolTip"))->geometry();
     };
     Geometry leftToRight;
