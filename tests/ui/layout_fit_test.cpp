@@ -31,11 +31,13 @@ namespace {
 // A translation that makes every text longer than any real one is likely to: each gets 60% of
 // itself again, and in the Cyrillic kind every Latin letter becomes a Cyrillic one, whose
 // letters run wider in most fonts. The short kind keeps the English texts, but for the
-// catalogue's, which it writes in small letters: a translation whose texts all fit.
+// catalogue's, which it writes in small letters: a translation whose texts all fit. The tabs
+// kind is the short one with long captions of the options dialog's tabs only, which then need
+// more room than the pages below them.
 class LongTexts final : public QTranslator
 {
 public:
-    enum class Kind { Longer, Cyrillic, Short };
+    enum class Kind { Longer, Cyrillic, Short, Tabs };
 
     explicit LongTexts(Kind kind)
         : m_kind(kind)
@@ -48,8 +50,13 @@ public:
         if (!source || !*source)
             return {};
         QString text = QString::fromUtf8(source);
-        if (m_kind == Kind::Short)
-            return qstrcmp(context, "Catalogue") == 0 ? text.toLower() : text;
+        if (qstrcmp(context, "Catalogue") == 0 && (m_kind == Kind::Short || m_kind == Kind::Tabs))
+            return text.toLower();
+        static const QStringList tabs{QStringLiteral("Status Bar"), QStringLiteral("Tool Bar"),
+                                      QStringLiteral("Calculator")};
+        if (m_kind == Kind::Short
+            || (m_kind == Kind::Tabs && (qstrcmp(context, "frmOpt") != 0 || !tabs.contains(text))))
+            return text;
         // A shortcut after a tab stays as it is.
         const qsizetype tab = text.indexOf(QLatin1Char('\t'));
         const QString shortcut = tab < 0 ? QString() : text.mid(tab);
@@ -452,6 +459,8 @@ void LayoutFitTest::translatedTextsFit_data()
                                                << "es_ES";
     QTest::newRow("60% longer, Cyrillic") << "cyrillic"
                                           << "ru_RU";
+    QTest::newRow("long tabs") << "tabs"
+                               << "C";
     QTest::newRow("short texts, Spanish dates") << "short"
                                                 << "es_ES";
     QTest::newRow("de") << "de"
@@ -471,7 +480,8 @@ void LayoutFitTest::translatedTextsFit()
     std::unique_ptr<QTranslator> translator;
     const std::map<QString, LongTexts::Kind> fixtures{{"long", LongTexts::Kind::Longer},
                                                       {"cyrillic", LongTexts::Kind::Cyrillic},
-                                                      {"short", LongTexts::Kind::Short}};
+                                                      {"short", LongTexts::Kind::Short},
+                                                      {"tabs", LongTexts::Kind::Tabs}};
     if (fixtures.count(language)) {
         translator = std::make_unique<LongTexts>(fixtures.at(language));
     } else {
