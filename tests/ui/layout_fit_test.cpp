@@ -572,25 +572,30 @@ void LayoutFitTest::rightToLeftMirrorsEveryPlacedControl()
     std::unique_ptr<Installed> installed;
     if (!language.isEmpty())
         installed = std::make_unique<Installed>(&longer);
-    const auto tipOf = [](Windows &w) {
-        QToolButton *button = w.f.button(6);
-        moveOn(button, QPoint(1, 1));
-        return w.f.find<Panel3D>(QStringLiteral("ToolTip"))->geometry();
+    // The tips of the first button, of Paste and of Copy, whose tip moves back from the edge.
+    const auto tipsOf = [](Windows &w) {
+        std::vector<QRect> tips;
+        for (int button : {0, 6, 7}) {
+            moveOn(w.f.button(button), QPoint(1, 1));
+            tips.push_back(w.f.find<Panel3D>(QStringLiteral("ToolTip"))->geometry());
+            moveOn(w.f.button(button), QPoint(-5, -5));
+        }
+        return tips;
     };
     Geometry leftToRight;
-    QRect tipLeftToRight;
+    std::vector<QRect> tipsLeftToRight;
     {
         Windows w;
         leftToRight = geometryOf(w);
-        tipLeftToRight = tipOf(w);
+        tipsLeftToRight = tipsOf(w);
     }
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     Geometry rightToLeft;
-    QRect tipRightToLeft;
+    std::vector<QRect> tipsRightToLeft;
     {
         Windows w;
         rightToLeft = geometryOf(w);
-        tipRightToLeft = tipOf(w);
+        tipsRightToLeft = tipsOf(w);
         // A unit name set while the program runs keeps its right edge.
         w.f.pick(1, 0);
         QLabel *unit = w.f.label("lblInput");
@@ -616,10 +621,12 @@ void LayoutFitTest::rightToLeftMirrorsEveryPlacedControl()
                           .arg(mirrored.y());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QRect tipMirrored = tipLeftToRight;
-    tipMirrored.moveLeft(leftToRight[QStringLiteral("main")].width() - tipLeftToRight.left()
-                         - tipLeftToRight.width());
-    QCOMPARE(tipRightToLeft, tipMirrored);
+    for (size_t i = 0; i < tipsLeftToRight.size(); ++i) {
+        QRect mirrored = tipsLeftToRight[i];
+        mirrored.moveLeft(leftToRight[QStringLiteral("main")].width() - mirrored.left()
+                          - mirrored.width());
+        QCOMPARE(tipsRightToLeft[i], mirrored);
+    }
 }
 
 MENSURA_TEST_MAIN(LayoutFitTest)
