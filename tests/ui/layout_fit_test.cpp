@@ -318,14 +318,12 @@ void measureMenus(QMainWindow *window, Fit &fit)
 }
 
 // The tip of every button, shown at both toolbar places, inside the window.
-void measureTips(Fit &fit, const std::function<void(WindowFixture &)> &prepare = {})
+void measureTips(Fit &fit)
 {
     for (const char *position : {"1", "2"}) {
         WindowFixture f;
         f.store(QStringLiteral("ToolBar/Position"), QLatin1String(position));
         f.load();
-        if (prepare)
-            prepare(f);
         auto *tip = f.find<Panel3D>(QStringLiteral("ToolTip"));
         for (int i = 0; i < 8; ++i) {
             moveOn(f.button(i), QPoint(1, 1));
