@@ -98,8 +98,8 @@ int main()
         std::free(event);
         if (request.selection == manager && request.target == saveTargets) {
             const std::array<xcb_atom_t, 2> pairs{utf8, textProperty};
-            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, pairsProperty,
-                                atomPair, 32, uint32_t(pairs.size()), pairs.data());
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, pairsProperty, atomPair,
+                                32, uint32_t(pairs.size()), pairs.data());
             xcb_convert_selection(connection, window, clipboard, multiple, pairsProperty,
                                   request.time);
             xcb_flush(connection);
@@ -108,11 +108,10 @@ int main()
             const bool ok = converted && converted->property == pairsProperty;
             std::free(answer);
             xcb_get_property_reply_t *text = ok ? xcb_get_property_reply(
-                                                      connection,
-                                                      xcb_get_property(connection, 1, window,
-                                                                       textProperty, utf8, 0,
-                                                                       1 << 16),
-                                                      nullptr)
+                                                 connection,
+                                                 xcb_get_property(connection, 1, window,
+                                                                  textProperty, utf8, 0, 1 << 16),
+                                                 nullptr)
                                                 : nullptr;
             if (text && text->type == utf8) {
                 saved.assign(static_cast<const char *>(xcb_get_property_value(text)),
@@ -127,16 +126,15 @@ int main()
             std::free(text);
         } else if (request.selection == clipboard && !saved.empty()
                    && (request.target == utf8 || request.target == targets)) {
-            const xcb_atom_t property =
-                request.property == XCB_NONE ? request.target : request.property;
+            const xcb_atom_t property = request.property == XCB_NONE ? request.target
+                                                                     : request.property;
             if (request.target == utf8) {
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor,
-                                    property, utf8, 8, uint32_t(saved.size()), saved.data());
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
+                                    utf8, 8, uint32_t(saved.size()), saved.data());
             } else {
                 const std::array<xcb_atom_t, 2> offered{targets, utf8};
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor,
-                                    property, XCB_ATOM_ATOM, 32, uint32_t(offered.size()),
-                                    offered.data());
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
+                                    XCB_ATOM_ATOM, 32, uint32_t(offered.size()), offered.data());
             }
             notify(request, property);
         } else {
