@@ -3,22 +3,25 @@
 # size (GNU time's "Maximum resident set size") and how long each call took, one helper a case,
 # on a private session bus without a display. The cases:
 #   metas     GetResultMetas with a million ids, each a query that answers
-#   words     GetInitialResultSet with the words of a 20 MB query of one-letter words
-#   match     KRunner's Match with the same 20 MB query as one text
-#   subsearch GetSubsearchResultSet with a million previous ids and the 20 MB query's words
+#   words     GetInitialResultSet with the words of a 10 MB query of one-letter words (five
+#             million words, near the most that one D-Bus array may hold: 64 MB marshalled)
+#   match     KRunner's Match with a 60 MB query of one-letter words as one text
+#   subsearch GetSubsearchResultSet with a million previous ids and the 10 MB query's words
 # The helper is started by hand under /usr/bin/time, called from python3-dbus, and ends at its
 # idle time (set short through MENSURA_SEARCH_IDLE_MS).
 #
 #   bench/search_memory.sh [build-dir]     (default build/; built first when it has no helper)
 #
-# Environment: WORDS (default 10000000, the words of the long query), IDS (default 1000000).
+# Environment: WORDS (default 5000000, the words of the terms), MATCH_WORDS (default 30000000,
+# the words of KRunner's query), IDS (default 1000000).
 # Works on Debian 12 as root or with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/install_missing.sh
 
 build=${1:-build}
-words=${WORDS:-10000000}
+words=${WORDS:-5000000}
+match_words=${MATCH_WORDS:-30000000}
 ids=${IDS:-1000000}
 
 install_missing "${mensura_build_packages[@]}" dbus-daemon python3-dbus time
@@ -43,13 +46,14 @@ dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$wor
     4>"$work/pid"
 bus=$(cat "$work/pid")
 DBUS_SESSION_BUS_ADDRESS=$(cat "$work/address")
-export DBUS_SESSION_BUS_ADDRESS MENSURA_SEARCH_IDLE_MS=2000
+export DBUS_SESSION_BUS_ADDRESS MENSURA_SEARCH_IDLE_MS=10000
 
 cat >"$work/call.py" <<'EOF'
 import sys, time
 import dbus
 
-case, words, ids = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])  # then the pid file
+case, words, match_words, ids = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+pid_file = sys.argv[5]
 bus = dbus.SessionBus()
 name = "io.github.mensura.Mensura.SearchProvider"
 for _ in range(100):
@@ -60,7 +64,7 @@ gnome = dbus.Interface(bus.get_object(name, "/io/github/mensura/Mensura/SearchPr
                        "org.gnome.Shell.SearchProvider2")
 daemon = dbus.Interface(bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus"),
                         "org.freedesktop.DBus")
-with open(sys.argv[4], "w") as pid:
+with open(pid_file, "w") as pid:
     pid.write(f"{daemon.GetConnectionUnixProcessID(name)}\n")
 krunner = dbus.Interface(bus.get_object(name, "/io/github/mensura/Mensura/KRunner"),
                          "org.kde.krunner1")
@@ -72,7 +76,7 @@ try:
     elif case == "words":
         reply = gnome.GetInitialResultSet(long_words, timeout=300)
     elif case == "match":
-        reply = krunner.Match(" ".join(["a"] * words), timeout=300)
+        reply = krunner.Match(" ".join(["a"] * match_words), timeout=300)
     else:
         reply = gnome.GetSubsearchResultSet(dbus.Array(["10 ft to m"] * ids, signature="s"),
                                             long_words, timeout=300)
@@ -87,9 +91,10 @@ for case in metas words match subsearch; do
     /usr/bin/time -v -o "$work/time.$case" "$helper" >/dev/null 2>&1 &
     timed=$!
     rm -f "$work/helper.pid"
-    call=$(python3 "$work/call.py" "$case" "$words" "$ids" "$work/helper.pid" 2>&1 | tail -n 1)
+    call=$(/usr/bin/python3 "$work/call.py" "$case" "$words" "$match_words" "$ids" \
+        "$work/helper.pid" 2>&1 | tail -n 1)
     # The helper ends at its idle time; one that does not is ended (and GNU time says so).
-    for _ in $(seq 600); do
+    for _ in $(seq 900); do
         kill -0 "$timed" 2>/dev/null || break
         sleep 0.1
     done

@@ -127,6 +127,8 @@ int main(int argc, char *argv[])
     }
     leaveInheritedStreams();
     const int status = app.exec();
+    // A call from now on starts a new helper, instead of finding the objects of this one gone.
+    bus.unregisterService(QLatin1String(kBusName));
     // Copied text lives on after the helper where a clipboard manager takes it.
     selections.handOver(kHandOver);
     return status;
