@@ -307,14 +307,13 @@ bool X11SelectionOwner::handOver(std::chrono::milliseconds deadline)
                           d->atom(SaveProperty), d->since);
     xcb_flush(connection);
     d->saved = false;
-    while (!d->saved && d->connection && readable(connection, end)) {
+    // Events already read with a reply are handled before waiting for more.
+    do {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
             d->handle(event);
             std::free(event);
         }
-        if (xcb_connection_has_error(connection))
-            break;
-    }
+    } while (!d->saved && !xcb_connection_has_error(connection) && readable(connection, end));
     return d->saved;
 }
 
