@@ -175,11 +175,13 @@ dbus-monitor --session "type='method_call',interface='org.freedesktop.Applicatio
     >"$work/monitor.log" 2>&1 &
 own $!
 wait_for 50 grep -q "member=NameAcquired" "$work/monitor.log" || true
-# The programs running the build's mensura.
+# The programs running the build's mensura on this test's bus (other tests run it too).
 mensuras() {
     local p n=0
     for p in /proc/[0-9]*; do
-        [[ $(readlink "$p/exe" 2>/dev/null) == "$mensura_exe" ]] && n=$((n + 1))
+        [[ $(readlink "$p/exe" 2>/dev/null) == "$mensura_exe" ]] || continue
+        tr '\0' '\n' 2>/dev/null <"$p/environ" \
+            | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" && n=$((n + 1))
     done
     echo "$n"
 }
