@@ -76,7 +76,7 @@ declare -A timeouts=(
 declare -A weights=(
     [fuzz_number]=36
     [fuzz_query]=20
-    [fuzz_search]=20
+    [fuzz_search]=300
     [fuzz_settings]=20
     [fuzz_settings_ini]=44
 )
