@@ -39,7 +39,8 @@ jobs=${MENSURA_JOBS:-$(nproc)}
 . scripts/install_missing.sh
 packages=(
     # the build dependencies in debian/control (dpkg-checkbuilddeps checks them below)
-    debhelper cmake ninja-build pkgconf libxcb1-dev qt6-base-dev qt6-svg-dev po4a gettext
+    debhelper cmake ninja-build pkgconf libxcb1-dev qt6-base-dev qt6-svg-dev qt6-tools-dev
+    qt6-l10n-tools po4a gettext
     # dpkg-buildpackage; file tells the executables apart; the second build's date and locale
     dpkg-dev file faketime locales
     # the packages' checks: lintian, hardening-check (devscripts), readelf (binutils), the report
