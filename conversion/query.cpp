@@ -40,64 +40,75 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 struct Word
 {
     std::string_view raw; // as the query gives it
-    std::string compared; // lower case, without a point at its end
+    std::string compared; // folded, without a point at its end; cut short past any table word
 };
 
 Word makeWord(std::string_view raw)
 {
-    Word word{raw, {}};
-    word.compared.reserve(raw.size());
-    for (char c : raw)
-        word.compared += lower(c);
-    if (word.compared.size() > 1 && word.compared.back() == '.')
+    Word word{raw, foldWord(raw, kLongestUnitWord + 1)};
+    // A word cut short names no unit whatever its end.
+    if (word.compared.size() <= kLongestUnitWord && word.compared.size() > 1
+        && word.compared.back() == '.')
         word.compared.pop_back();
     return word;
 }
 
-std::vector<std::string_view> splitWords(std::string_view text)
+// The first `most` words of a text, and whether more follow: a query is read no further than
+// any query can use, however long the text.
+struct Words
 {
     std::vector<std::string_view> words;
+    bool more = false;
+};
+
+Words splitWords(std::string_view text, std::size_t most)
+{
+    Words split;
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && isSpace(text[at]))
             ++at;
+        if (at == text.size())
+            break;
+        if (split.words.size() == most) {
+            split.more = true;
+            break;
+        }
         const std::size_t start = at;
         while (at < text.size() && !isSpace(text[at]))
             ++at;
-        if (at > start)
-            words.push_back(text.substr(start, at - start));
+        split.words.push_back(text.substr(start, at - start));
     }
-    return words;
+    return split;
 }
 
-bool isConnector(std::string_view compared)
-{
-    for (std::string_view connector : {"to", "in", "into", "as", "->", "="}) {
-        if (compared == connector)
-            return true;
-    }
-    return false;
-}
-
-// The words from..to as one phrase, in the query's text and as compared.
+// The words from..to as one phrase: its compared form, and its place in the query's text.
 struct Phrase
 {
-    std::string raw;
+    std::size_t from = 0;
+    std::size_t to = 0;
     std::string compared;
 };
 
 Phrase joinWords(const std::vector<Word> &words, std::size_t from, std::size_t to)
 {
-    Phrase phrase;
+    Phrase phrase{from, to, {}};
     for (std::size_t i = from; i < to; ++i) {
-        if (i > from) {
-            phrase.raw += ' ';
+        if (i > from)
             phrase.compared += ' ';
-        }
-        phrase.raw += words[i].raw;
         phrase.compared += words[i].compared;
     }
     return phrase;
+}
+
+// The text of words from..to as the query gives it, blanks between them included.
+std::string rawText(const std::vector<Word> &words, std::size_t from, std::size_t to)
+{
+    if (from >= to)
+        return {};
+    const char *const first = words[from].raw.data();
+    const char *const last = words[to - 1].raw.data() + words[to - 1].raw.size();
+    return std::string(first, static_cast<std::size_t>(last - first));
 }
 
 // The units a phrase names: none (unknown), one, or several (ambiguous).
@@ -189,7 +200,8 @@ QueryRefusal refuse(QueryRefusal::Kind kind, std::string word,
 // whose sides are both one unit answers; the others only say why nothing answers, the most
 // telling first: an ambiguous word, then an unknown side beside a known one (a split at a
 // connector before one without, the shorter unknown phrase first), then an unknown source.
-std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vector<Word> &words)
+std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vector<Word> &words,
+                                                                bool more)
 {
     using Kind = QueryRefusal::Kind;
     const std::size_t n = words.size();
@@ -202,8 +214,8 @@ std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vecto
                           nearestUnits(words[0].compared));
         return refuse(Kind::Unreadable, std::string(words[0].raw)); // no target unit
     }
-    if (n > kMostUnitWords)
-        return refuse(Kind::Unreadable, joinWords(words, 0, n).raw);
+    if (more || n > kMostUnitWords)
+        return refuse(Kind::Unreadable, rawText(words, 0, n));
 
     std::optional<std::pair<std::string_view, std::string_view>> pair;
     bool readsTwoWays = false;
@@ -239,7 +251,8 @@ std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vecto
                 if (!ambiguous) {
                     const bool sourceAmbiguous = sourceUnits.size() > 1;
                     ambiguous = refuse(Kind::AmbiguousUnit,
-                                       sourceAmbiguous ? source.raw : target.raw,
+                                       sourceAmbiguous ? rawText(words, source.from, source.to)
+                                                       : rawText(words, target.from, target.to),
                                        sourceAmbiguous ? sourceUnits : targetUnits);
                 }
             } else if (!sourceUnits.empty() || !targetUnits.empty()) {
@@ -254,20 +267,20 @@ std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vecto
         }
     }
     if (readsTwoWays)
-        return refuse(Kind::Unreadable, joinWords(words, 0, n).raw);
+        return refuse(Kind::Unreadable, rawText(words, 0, n));
     if (pair) {
         if (const ConversionType *type = findRow(pair->first, pair->second))
             return type;
-        return refuse(Kind::NotACataloguePair, joinWords(words, 0, n).raw,
-                      {pair->first, pair->second});
+        return refuse(Kind::NotACataloguePair, rawText(words, 0, n), {pair->first, pair->second});
     }
     if (ambiguous)
         return std::move(*ambiguous);
     const Phrase &missing = unknown ? unknown->phrase : *bothUnknown;
     // "10 ft to": a connector where the target should be is no unknown unit.
     if (unknown && isConnector(missing.compared))
-        return refuse(Kind::Unreadable, missing.raw);
-    return refuse(Kind::UnknownUnit, missing.raw, nearestUnits(missing.compared));
+        return refuse(Kind::Unreadable, rawText(words, missing.from, missing.to));
+    return refuse(Kind::UnknownUnit, rawText(words, missing.from, missing.to),
+                  nearestUnits(missing.compared));
 }
 
 std::vector<Word> makeWords(const std::vector<std::string_view> &raw)
@@ -304,7 +317,10 @@ std::size_t numberLength(std::string_view word)
 
 QueryResult answerQuery(std::string_view query, const Precision &precision, char decimal)
 {
-    std::vector<std::string_view> raw = splitWords(query);
+    // The number's word and as many unit words as a query can hold, and one more to tell that
+    // there are too many.
+    Words split = splitWords(query, kMostUnitWords + 1);
+    std::vector<std::string_view> &raw = split.words;
     if (raw.empty())
         return refuse(QueryRefusal::Kind::Unreadable, {});
     const std::size_t length = numberLength(raw[0]);
@@ -316,7 +332,8 @@ QueryResult answerQuery(std::string_view query, const Precision &precision, char
     else
         raw[0].remove_prefix(length);
 
-    const std::variant<const ConversionType *, QueryRefusal> units = resolveUnits(makeWords(raw));
+    const std::variant<const ConversionType *, QueryRefusal> units = resolveUnits(makeWords(raw),
+                                                                                  split.more);
     if (const QueryRefusal *refusal = std::get_if<QueryRefusal>(&units))
         return *refusal;
     return convertNumber(*std::get<const ConversionType *>(units), number, precision, decimal);
@@ -324,7 +341,8 @@ QueryResult answerQuery(std::string_view query, const Precision &precision, char
 
 std::variant<const ConversionType *, QueryRefusal> findUnitPair(std::string_view units)
 {
-    return resolveUnits(makeWords(splitWords(units)));
+    const Words split = splitWords(units, kMostUnitWords);
+    return resolveUnits(makeWords(split.words), split.more);
 }
 
 const ConversionType *findTypeByText(std::string_view text)
