@@ -18,6 +18,7 @@ namespace {
 // hold reads as no pair at all.
 constexpr std::size_t kMostWordsASide = 3;
 constexpr std::size_t kMostUnitWords = 2 * kMostWordsASide + 1;
+static_assert(kMostQueryWords == kMostUnitWords + 1, "a number and the unit words");
 // Suggestions are looked for only for a phrase this short: no unit word is longer.
 constexpr std::size_t kLongestSuggestedPhrase = 40;
 constexpr std::size_t kSuggestions = 3;
@@ -319,7 +320,7 @@ QueryResult answerQuery(std::string_view query, const Precision &precision, char
 {
     // The number's word and as many unit words as a query can hold, and one more to tell that
     // there are too many.
-    Words split = splitWords(query, kMostUnitWords + 1);
+    Words split = splitWords(query, kMostQueryWords);
     std::vector<std::string_view> &raw = split.words;
     if (raw.empty())
         return refuse(QueryRefusal::Kind::Unreadable, {});
