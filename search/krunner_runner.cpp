@@ -68,8 +68,8 @@ QList<RemoteAction> KRunnerRunner::Actions()
 {
     m_service.touch();
     return {
-        {QLatin1String(kCopyAction), QStringLiteral("Copy"), QStringLiteral("edit-copy")},
-        {QLatin1String(kOpenAction), QStringLiteral("Open Mensura"), QStringLiteral("mensura")},
+        {QLatin1String(kCopyAction), tr("Copy"), QStringLiteral("edit-copy")},
+        {QLatin1String(kOpenAction), tr("Open Mensura"), QStringLiteral("mensura")},
     };
 }
 

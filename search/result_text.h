@@ -19,7 +19,7 @@ namespace search {
 // for, the note says what it is ("Ounces are troy ounces of 31.1035 g").
 class ResultText
 {
-    Q_DECLARE_TR_FUNCTIONS(ResultText)
+    Q_DECLARE_TR_FUNCTIONS(search::ResultText)
 
 public:
     // The answer to a query, numbers read and written by the locale's decimal separator (a
