@@ -214,12 +214,11 @@ int answer(const conversion::QueryResult &result, std::string_view query, const 
     if (const auto *refusal = std::get_if<conversion::QueryRefusal>(&result))
         return refuse(*refusal, query);
     const auto &answered = std::get<conversion::QueryAnswer>(result);
-    const std::string number = conversion::readerNumber(answered.result);
-    std::string line = number;
+    std::string line = conversion::readerNumber(answered.result);
     if (options.unit) {
+        const bool one = conversion::readsAsOne(line);
         line += ' ';
-        line += conversion::readsAsOne(number) ? conversion::singularName(answered.targetUnit)
-                                               : answered.targetUnit;
+        line += one ? conversion::singularName(answered.targetUnit) : answered.targetUnit;
         if (const std::string_view note = typeNote(
                 *conversion::findType(answered.code, answered.index));
             !note.empty()) {
