@@ -6,6 +6,7 @@
 #include "conversion/unit_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -116,8 +117,8 @@ std::string rawText(const std::vector<Word> &words, std::size_t from, std::size_
 std::vector<std::string_view> unitsNamed(std::string_view compared)
 {
     std::vector<std::string_view> units;
-    for (const UnitWord &entry : unitWords()) {
-        if (entry.word == compared && std::ranges::find(units, entry.unit) == units.end())
+    for (const UnitWord &entry : unitWordsNamed(compared)) {
+        if (std::ranges::find(units, entry.unit) == units.end())
             units.push_back(entry.unit);
     }
     return units;
@@ -129,7 +130,8 @@ std::size_t editDistance(std::string_view a, std::string_view b, std::size_t lim
     const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
     if (gap > limit)
         return limit + 1;
-    std::vector<std::size_t> row(b.size() + 1);
+    // b is a word of the table, so the row fits on the stack.
+    std::array<std::size_t, kLongestUnitWord + 1> row;
     for (std::size_t j = 0; j <= b.size(); ++j)
         row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 // Marks a text for the translators (lupdate is told the name) and gives it unchanged: the
 // conversion core stays free of Qt, and what shows the text translates it.
@@ -424,6 +425,21 @@ constexpr UnitWord kUnitWords[] = {
     // clang-format on
 };
 
+// The table sorted by word, equal words in table order, for a lookup by binary search.
+constexpr auto kUnitWordsByWord = [] {
+    constexpr std::size_t count = std::size(kUnitWords);
+    std::array<std::pair<UnitWord, std::size_t>, count> numbered{};
+    for (std::size_t i = 0; i < count; ++i)
+        numbered[i] = {kUnitWords[i], i};
+    std::ranges::sort(numbered, [](const auto &a, const auto &b) {
+        return a.first.word != b.first.word ? a.first.word < b.first.word : a.second < b.second;
+    });
+    std::array<UnitWord, count> sorted{};
+    for (std::size_t i = 0; i < count; ++i)
+        sorted[i] = numbered[i].first;
+    return sorted;
+}();
+
 // The Latin-1 letters U+00C0 to U+00FF (UTF-8 0xC3 0x80 to 0xBF) in lower case and without
 // their accents; empty for the two signs among them (multiplication and division), which stay.
 constexpr std::array<std::string_view, 64> kLatinLetters = {
@@ -504,6 +520,13 @@ constexpr char lower(char c)
 std::span<const UnitWord> unitWords()
 {
     return kUnitWords;
+}
+
+std::span<const UnitWord> unitWordsNamed(std::string_view word)
+{
+    const auto [first, last] = std::ranges::equal_range(kUnitWordsByWord, word, std::ranges::less{},
+                                                        &UnitWord::word);
+    return {first, last};
 }
 
 std::string foldWord(std::string_view word, std::size_t most)

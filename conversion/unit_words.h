@@ -28,6 +28,10 @@ struct UnitWord
 // The table, in the order the units are listed for suggestions.
 std::span<const UnitWord> unitWords();
 
+// The entries of the table for one word in compared form, in table order; none for a word that
+// names no unit.
+std::span<const UnitWord> unitWordsNamed(std::string_view word);
+
 // No word of the table is longer than this, in bytes.
 inline constexpr std::size_t kLongestUnitWord = 48;
 
