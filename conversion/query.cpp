@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace conversion {
@@ -21,7 +22,7 @@ constexpr std::size_t kMostWordsASide = 3;
 constexpr std::size_t kMostUnitWords = 2 * kMostWordsASide + 1;
 static_assert(kMostQueryWords == kMostUnitWords + 1, "a number and the unit words");
 // Suggestions are looked for only for a phrase this short: no unit word is longer.
-constexpr std::size_t kLongestSuggestedPhrase = 40;
+constexpr std::size_t kLongestSuggestedPhrase = kLongestUnitWord;
 constexpr std::size_t kSuggestions = 3;
 
 constexpr bool isSpace(char c)
@@ -124,31 +125,53 @@ std::vector<std::string_view> unitsNamed(std::string_view compared)
     return units;
 }
 
-// The Levenshtein distance of a and b, or limit + 1 once it is sure to be above limit.
-std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit)
+// The Levenshtein distance of a phrase to words, by Myers' bit-parallel method (as Hyyrö gives
+// it for the distance of whole texts): a column of the distance table is one machine word, so a
+// table word costs a few operations a byte. The phrase is at most kLongestSuggestedPhrase bytes.
+class PhraseDistance
 {
-    const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
-    if (gap > limit)
-        return limit + 1;
-    // b is a word of the table, so the row fits on the stack.
-    std::array<std::size_t, kLongestUnitWord + 1> row;
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        std::size_t rowLeast = row[0];
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = above;
-            rowLeast = std::min(rowLeast, row[j]);
-        }
-        if (rowLeast > limit)
-            return limit + 1;
+public:
+    explicit PhraseDistance(std::string_view phrase)
+        : m_length(phrase.size())
+        , m_last(std::uint64_t{1} << (phrase.size() - 1))
+    {
+        for (std::size_t i = 0; i < phrase.size(); ++i)
+            m_positions[static_cast<unsigned char>(phrase[i])] |= std::uint64_t{1} << i;
     }
-    return row[b.size()];
-}
+
+    std::size_t to(std::string_view word) const
+    {
+        const std::uint64_t all = m_last | (m_last - 1);
+        std::uint64_t plusVertical = all;
+        std::uint64_t minusVertical = 0;
+        std::size_t distance = m_length;
+        for (char c : word) {
+            const std::uint64_t equal = m_positions[static_cast<unsigned char>(c)];
+            const std::uint64_t crossVertical = equal | minusVertical;
+            const std::uint64_t crossHorizontal = (((equal & plusVertical) + plusVertical)
+                                                   ^ plusVertical)
+                                                  | equal;
+            std::uint64_t plusHorizontal = minusVertical | ~(crossHorizontal | plusVertical);
+            std::uint64_t minusHorizontal = plusVertical & crossHorizontal;
+            if (plusHorizontal & m_last)
+                ++distance;
+            else if (minusHorizontal & m_last)
+                --distance;
+            plusHorizontal = (plusHorizontal << 1) | 1;
+            minusHorizontal <<= 1;
+            plusVertical = (minusHorizontal | ~(crossVertical | plusHorizontal)) & all;
+            minusVertical = plusHorizontal & crossVertical & all;
+        }
+        return distance;
+    }
+
+private:
+    std::array<std::uint64_t, 256> m_positions{};
+    std::size_t m_length;
+    std::uint64_t m_last;
+};
+
+static_assert(kLongestSuggestedPhrase <= 64, "a phrase fits in a machine word");
 
 // The known units whose words come nearest the phrase, nearest first, table order between
 // equals; a unit qualifies only when at most one edit for every two characters of the phrase
@@ -164,8 +187,14 @@ std::vector<std::string_view> nearestUnits(std::string_view compared)
         std::size_t distance;
     };
     std::vector<Near> nearest;
+    const PhraseDistance phrase(compared);
     for (const UnitWord &entry : unitWords()) {
-        const std::size_t distance = editDistance(compared, entry.word, limit);
+        const std::size_t gap = compared.size() > entry.word.size()
+                                    ? compared.size() - entry.word.size()
+                                    : entry.word.size() - compared.size();
+        if (gap > limit)
+            continue;
+        const std::size_t distance = phrase.to(entry.word);
         if (distance > limit)
             continue;
         const auto known = std::ranges::find(nearest, entry.unit, &Near::unit);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <utility>
+#include <vector>
 
 // Marks a text for the translators (lupdate is told the name) and gives it unchanged: the
 // conversion core stays free of Qt, and what shows the text translates it.
@@ -425,21 +425,6 @@ constexpr UnitWord kUnitWords[] = {
     // clang-format on
 };
 
-// The table sorted by word, equal words in table order, for a lookup by binary search.
-constexpr auto kUnitWordsByWord = [] {
-    constexpr std::size_t count = std::size(kUnitWords);
-    std::array<std::pair<UnitWord, std::size_t>, count> numbered{};
-    for (std::size_t i = 0; i < count; ++i)
-        numbered[i] = {kUnitWords[i], i};
-    std::ranges::sort(numbered, [](const auto &a, const auto &b) {
-        return a.first.word != b.first.word ? a.first.word < b.first.word : a.second < b.second;
-    });
-    std::array<UnitWord, count> sorted{};
-    for (std::size_t i = 0; i < count; ++i)
-        sorted[i] = numbered[i].first;
-    return sorted;
-}();
-
 // The Latin-1 letters U+00C0 to U+00FF (UTF-8 0xC3 0x80 to 0xBF) in lower case and without
 // their accents; empty for the two signs among them (multiplication and division), which stay.
 constexpr std::array<std::string_view, 64> kLatinLetters = {
@@ -524,8 +509,16 @@ std::span<const UnitWord> unitWords()
 
 std::span<const UnitWord> unitWordsNamed(std::string_view word)
 {
-    const auto [first, last] = std::ranges::equal_range(kUnitWordsByWord, word, std::ranges::less{},
-                                                        &UnitWord::word);
+    // The table sorted by word, equal words in table order, made once, for a binary search.
+    static const std::vector<UnitWord> byWord = [] {
+        std::vector<UnitWord> sorted(std::begin(kUnitWords), std::end(kUnitWords));
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const UnitWord &a, const UnitWord &b) { return a.word < b.word; });
+        return sorted;
+    }();
+    const auto [first, last] = std::equal_range(
+        byWord.begin(), byWord.end(), UnitWord{word, {}},
+        [](const UnitWord &a, const UnitWord &b) { return a.word < b.word; });
     return {first, last};
 }
 
