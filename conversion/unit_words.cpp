@@ -1,15 +1,12 @@
 #include "conversion/unit_words.h"
 
+#include "conversion/translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <vector>
 
-// Marks a text for the translators (lupdate is told the name) and gives it unchanged: the
-// conversion core stays free of Qt, and what shows the text translates it.
-#ifndef MENSURA_TRANSLATE_NOOP
-#define MENSURA_TRANSLATE_NOOP(context, text) text
-#endif
 
 namespace conversion {
 
