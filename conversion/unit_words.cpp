@@ -7,7 +7,6 @@
 #include <iterator>
 #include <vector>
 
-
 namespace conversion {
 
 namespace {
