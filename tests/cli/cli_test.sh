@@ -164,6 +164,8 @@ for number in 1 2 3; do
         break
     fi
 done
+# The end of the numbers; coproc made converter and converter_PID.
+# shellcheck disable=SC1083,SC2093,SC2154
 exec {converter[1]}>&-
 wait "$converter_PID"
 if [ "${answers[*]}" != "0.3048 0.6096 0.9144" ]; then
