@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The search helper's peak memory and answer time for a huge query: a text of one-letter words
-# ("a a a ...") of 20 and 60 MB, sent as one string to KRunner's Match and as one search term to
+# The search helper's peak memory and answer time for a huge query: a number and one-letter words
+# ("10 a a a ...") of 20 and 60 MB, sent as one string to KRunner's Match and as one search term to
 # GNOME Shell's GetInitialResultSet, each to a helper of its own that its private session bus
 # starts. Prints the helper's peak resident memory (VmHWM) after the call, the call's time, and
 # the size of the text for comparison.
@@ -28,7 +28,7 @@ cat >"$work/call.py" <<'PY'
 import sys, time
 import dbus
 interface, megabytes = sys.argv[1], int(sys.argv[2])
-query = "a " * (megabytes * 1024 * 1024 // 2)
+query = "10" + " a" * (megabytes * 1024 * 1024 // 2)
 bus = dbus.SessionBus()
 name = "io.github.mensura.Mensura.SearchProvider"
 if interface == "krunner":
