@@ -17,10 +17,13 @@ mensura_build_packages=(
 # Building and running the tests and benchmarks, beside the above: the window tests compare
 # text against one known font, the accessibility test takes Qt's private headers, and the
 # single-instance test starts the program again and again on a private X display and bus; the
-# search helper's test calls it with gdbus (libglib2.0-bin) and reads the selections with xclip.
+# search helper's test calls it with gdbus (libglib2.0-bin) and reads the selections with xclip;
+# the settings files' test gives the program a home of its own in the password database
+# through nss_wrapper.
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
     xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales xclip libglib2.0-bin
+    libnss-wrapper
 )
 
 # apt-get ARGS... as root, through sudo when needed.
