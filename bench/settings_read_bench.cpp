@@ -1,7 +1,8 @@
-// Reading a settings file (as the store does at start-up and the profile at every lookup): the
-// time and the peak of memory for files of 1, 10 and 100 MB in four shapes, each of which once
-// took time in proportion to the square of the size. Reading must stay linear, at a peak of a
-// small multiple of the file.
+// Reading a settings file (as the store does at start-up and the profile at every lookup), and
+// saving one entry into it (as the store does at Exit, with the file read again under the
+// lock): the time and the peak of memory for files of 1, 10 and 100 MB in four shapes, each of
+// which once took time in proportion to the square of the size. Reading and saving must stay
+// linear, at a peak of a small multiple of the file.
 //
 //   lf       many "key=value" lines ending in LF, in a few sections
 //   cr       the same lines ending in CR alone
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -162,6 +164,41 @@ void BM_ReadSettingsFile(benchmark::State &state)
     state.counters["peak_per_byte"] = double(peak) / double(bytes);
 }
 
+void BM_SaveSettingsFile(benchmark::State &state)
+{
+    const auto shape = Shape(state.range(0));
+    const qsizetype size = qsizetype(state.range(1)) * 1024 * 1024;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("UnitDesk.ini"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fileOf(shape, size)) < size) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    const qsizetype bytes = QFileInfo(path).size();
+    std::size_t peak = 0;
+    int round = 0;
+    for (auto _ : state) {
+        // As the program holds it: read at start, one entry changed at the end.
+        IniFile file(path);
+        file.read();
+        file.setValue(QStringLiteral("AppState/Top"), QString::number(++round));
+        const std::size_t before = heldBytes.load();
+        peakBytes = before;
+        if (!file.save()) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        peak = std::max(peak, peakBytes.load() - before);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    state.counters["bytes"] = double(bytes);
+    state.counters["peak_MB"] = double(peak) / (1024 * 1024);
+    state.counters["peak_per_byte"] = double(peak) / double(bytes);
+}
+
 void shapesAndSizes(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"shape", "MB"});
@@ -173,3 +210,4 @@ void shapesAndSizes(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_ReadSettingsFile)->Apply(shapesAndSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSettingsFile)->Apply(shapesAndSizes)->Unit(benchmark::kMillisecond);

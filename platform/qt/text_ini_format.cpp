@@ -4,7 +4,10 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include <cstring>
 
@@ -73,7 +76,7 @@ void appendUnescapedKey(QString &key, QByteArrayView text)
     }
 }
 
-void appendEscapedKey(QByteArray &out, const QString &key)
+void appendEscapedKey(QByteArray &out, QStringView key)
 {
     for (const QChar qc : key) {
         const char16_t c = qc.unicode();
@@ -202,7 +205,7 @@ void appendUnescapedValue(QString &value, QByteArrayView text)
     }
 }
 
-void appendEscapedValue(QByteArray &out, const QString &text)
+void appendEscapedValue(QByteArray &out, QStringView text)
 {
     const qsizetype start = out.size();
     bool needsQuotes = false;
@@ -369,44 +372,153 @@ IniEntries parseTextIni(QByteArrayView data)
     return entries;
 }
 
-QByteArray writeTextIni(const IniEntries &entries)
+namespace {
+
+// Where an entry goes when written: the section whose header carries the first part of its full
+// key (the whole key's first part before its first '/'), or [General] for a key that no header
+// can carry (an empty part before or after that '/', or a first part that a reader takes for
+// [General]), which then goes whole into [General], its '/'s written as '\\'.
+struct Placed
 {
-    // Keys by section, [General] (keys without one) first, as Qt writes them. A key that no
-    // section header can carry (an empty part before or after its first '/', or a first part
-    // that a reader takes for [General]) goes whole into [General], its '/'s written as '\\'.
-    QMap<QString, QList<std::pair<QString, QString>>> sections;
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        const QString &full = it.key();
-        qsizetype slash = full.indexOf(u'/');
-        if (slash == 0 || slash == full.size() - 1
-            || (slash > 0
-                && (full.first(slash).compare(u"General", Qt::CaseInsensitive) == 0
-                    || full.first(slash).compare(u"%General", Qt::CaseInsensitive) == 0)))
-            slash = -1;
-        const QString section = slash < 0 ? QStringLiteral("General") : full.first(slash);
-        const QString key = slash < 0 ? full : full.sliced(slash + 1);
-        sections[section].append({key, it.value()});
+    bool general = true;
+    qsizetype slash = -1; // of the first '/' in the full key, section and key together
+};
+
+Placed place(const IniEntryView &e)
+{
+    const qsizetype size = e.section.size() + e.key.size();
+    qsizetype slash = e.section.indexOf(u'/');
+    if (slash < 0) {
+        const qsizetype inKey = e.key.indexOf(u'/');
+        slash = inKey < 0 ? -1 : e.section.size() + inKey;
     }
-    QByteArray out;
-    const auto writeSection = [&out](const QString &name, const auto &keys) {
-        if (!out.isEmpty())
-            out += '\n';
-        out += '[';
-        appendEscapedKey(out, name);
-        out += "]\n";
-        for (const auto &[key, value] : keys) {
-            appendEscapedKey(out, key);
-            out += '=';
-            appendEscapedValue(out, value);
-            out += '\n';
-        }
+    if (slash <= 0 || slash == size - 1)
+        return {};
+    const QStringView head = slash < e.section.size() ? e.section.first(slash)
+                                                      : e.key.first(slash - e.section.size());
+    if (head.compare(u"General", Qt::CaseInsensitive) == 0
+        || head.compare(u"%General", Qt::CaseInsensitive) == 0)
+        return {};
+    return {false, slash};
+}
+
+QStringView headOf(const IniEntryView &e, const Placed &p)
+{
+    return p.slash < e.section.size() ? e.section.first(p.slash)
+                                      : e.key.first(p.slash - e.section.size());
+}
+
+// a1 + a2 against b1 + b2, as QString's operator< orders texts.
+int compareJoined(QStringView a1, QStringView a2, QStringView b1, QStringView b2)
+{
+    qsizetype i = 0;
+    const qsizetype aSize = a1.size() + a2.size();
+    const qsizetype bSize = b1.size() + b2.size();
+    while (i < aSize && i < bSize) {
+        // The longest stretch that lies within one piece of each.
+        const QStringView a = i < a1.size() ? a1.sliced(i) : a2.sliced(i - a1.size());
+        const QStringView b = i < b1.size() ? b1.sliced(i) : b2.sliced(i - b1.size());
+        const qsizetype n = std::min(a.size(), b.size());
+        const int c = QStringView(a.first(n)).compare(b.first(n));
+        if (c != 0)
+            return c;
+        i += n;
+    }
+    return aSize < bSize ? -1 : aSize > bSize ? 1 : 0;
+}
+
+} // namespace
+
+QByteArray writeTextIni(qsizetype count, const std::function<IniEntryView(qsizetype)> &entry)
+{
+    // The entries by section, [General] first, as Qt writes them, and in each by full key; of
+    // entries with the same full key the last is kept. An index each is all that is sorted.
+    std::vector<qsizetype> order(static_cast<std::size_t>(count));
+    // Where each goes, worked out once: the slash that ends its section's name, -1 for
+    // [General], -2 for one too far into its key to be kept here.
+    std::vector<qint32> slashes(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        order[std::size_t(i)] = i;
+        const Placed p = place(entry(i));
+        slashes[std::size_t(i)] = p.general                                       ? -1
+                                  : p.slash <= std::numeric_limits<qint32>::max() ? qint32(p.slash)
+                                                                                  : -2;
+    }
+    const auto placed = [&](qsizetype i, const IniEntryView &e) {
+        const qint32 slash = slashes[std::size_t(i)];
+        return slash == -2 ? place(e) : slash == -1 ? Placed{} : Placed{false, slash};
     };
-    if (const auto general = sections.constFind(QStringLiteral("General"));
-        general != sections.cend())
-        writeSection(general.key(), general.value());
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-        if (it.key() != u"General")
-            writeSection(it.key(), it.value());
+    const auto before = [&entry, &placed](qsizetype x, qsizetype y) {
+        const IniEntryView a = entry(x);
+        const IniEntryView b = entry(y);
+        const Placed pa = placed(x, a);
+        const Placed pb = placed(y, b);
+        if (pa.general != pb.general)
+            return pa.general;
+        if (!pa.general) {
+            if (const int c = headOf(a, pa).compare(headOf(b, pb)); c != 0)
+                return c < 0;
+        }
+        if (const int c = compareJoined(a.section, a.key, b.section, b.key); c != 0)
+            return c < 0;
+        return x < y;
+    };
+    // A file this writer wrote is in order already, up to the entries set since: those alone are
+    // sorted, and merged in.
+    const auto sorted = std::is_sorted_until(order.begin(), order.end(), before);
+    std::sort(sorted, order.end(), before);
+    std::inplace_merge(order.begin(), sorted, order.end(), before);
+
+    QByteArray out;
+    bool first = true;
+    Placed current;
+    QStringView currentHead;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const IniEntryView e = entry(order[n]);
+        if (n + 1 < order.size()) {
+            const IniEntryView next = entry(order[n + 1]);
+            if (compareJoined(e.section, e.key, next.section, next.key) == 0)
+                continue; // a later one of the same key follows
+        }
+        const Placed p = placed(order[n], e);
+        const QStringView head = p.general ? QStringView() : headOf(e, p);
+        if (first || p.general != current.general || (!p.general && head != currentHead)) {
+            if (!out.isEmpty())
+                out += '\n';
+            out += '[';
+            if (p.general)
+                out += "General";
+            else
+                appendEscapedKey(out, head);
+            out += "]\n";
+            first = false;
+            current = p;
+            currentHead = head;
+        }
+        if (p.general) {
+            appendEscapedKey(out, e.section);
+            appendEscapedKey(out, e.key);
+        } else if (p.slash < e.section.size()) {
+            appendEscapedKey(out, e.section.sliced(p.slash + 1));
+            appendEscapedKey(out, e.key);
+        } else {
+            appendEscapedKey(out, e.key.sliced(p.slash + 1 - e.section.size()));
+        }
+        out += '=';
+        appendEscapedValue(out, e.value);
+        out += '\n';
     }
     return out;
+}
+
+QByteArray writeTextIni(const IniEntries &entries)
+{
+    std::vector<IniEntries::const_iterator> items;
+    items.reserve(std::size_t(entries.size()));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        items.push_back(it);
+    return writeTextIni(qsizetype(items.size()), [&items](qsizetype i) {
+        const auto it = items[std::size_t(i)];
+        return IniEntryView{QStringView(), it.key(), it.value()};
+    });
 }

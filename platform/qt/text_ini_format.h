@@ -36,3 +36,17 @@ void readTextIni(
     QByteArrayView data, QString &text,
     const std::function<void(const QString &section, qsizetype key, qsizetype value)> &took);
 QByteArray writeTextIni(const IniEntries &entries);
+
+// One entry as the writer below takes it: its full key in two pieces, the section (with its
+// '/', or empty) and the key, and its value.
+struct IniEntryView
+{
+    QStringView section;
+    QStringView key;
+    QStringView value;
+};
+
+// The file for count entries, entry(i) giving the i-th, as writeTextIni writes them: of entries
+// with the same full key, the one of the highest index. For a caller that keeps its entries in
+// one text (see readTextIni): nothing is copied but into the file's bytes.
+QByteArray writeTextIni(qsizetype count, const std::function<IniEntryView(qsizetype)> &entry);

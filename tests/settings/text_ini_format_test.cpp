@@ -21,6 +21,10 @@ const std::pair<QString, QString> kEntries[] = {
     {QStringLiteral("Calculator/Empty"), QString()},
     {QStringLiteral("Calculator/Blanks"), QStringLiteral("  both ends  ")},
     {QStringLiteral("Calculator/Separators"), QStringLiteral("a;b,c=d #e")},
+    {QStringLiteral("Calculator/Comma"), QStringLiteral(",")},
+    {QStringLiteral("Calculator/Commas"), QStringLiteral("a,b")},
+    {QStringLiteral("Calculator/Backslash at the end"), QStringLiteral("C:\\dir\\")},
+    {QStringLiteral("Calculator/Backslashes"), QStringLiteral("\\\\\\")},
     {QStringLiteral("Calculator/Escapes"), QStringLiteral("q\" b\\ t\t n\n r\r \a\b\f\v")},
     {QStringLiteral("Calculator/Controls"), QStringLiteral("\x01")
                                                 + QStringLiteral("0a\x7f"
