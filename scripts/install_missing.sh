@@ -19,11 +19,11 @@ mensura_build_packages=(
 # single-instance test starts the program again and again on a private X display and bus; the
 # search helper's test calls it with gdbus (libglib2.0-bin) and reads the selections with xclip;
 # the settings files' test gives the program a home of its own in the password database
-# through nss_wrapper.
+# through nss_wrapper, and the Wayland position test runs it on a headless weston.
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
     xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales xclip libglib2.0-bin
-    libnss-wrapper
+    libnss-wrapper weston qt6-wayland
 )
 
 # apt-get ARGS... as root, through sudo when needed.
