@@ -18,9 +18,11 @@
 // lock a quarter of a second at most (kSaveLockTries pauses of kSaveLockPause), and goes on
 // without it when it cannot be had.
 //
-// Memory: a read holds the file's bytes and then its entries, in one text, about three times the
-// file's size for a file of plain text (its characters take two bytes each) at the most; a save
-// holds the same and the bytes it writes.
+// Memory: a read holds the file's bytes and, beside them, its entries in one text (two bytes a
+// character) with 24 bytes an entry to find them by: at most about five times the file's size,
+// for a file of many short lines, and three times for one of long ones. A save lets go of what
+// was read, reads the file again the same way and writes it from there: at most about six
+// times the file's size.
 class IniFile
 {
 public:
@@ -51,7 +53,7 @@ public:
 private:
     // The entries read, in the file's order: keys and values one after the other in one text,
     // and for each where its key and value start (the value ends where the next key starts) and
-    // its section. A file of many short lines takes about three times its size so, where a map
+    // its section. A file of many short lines takes about four times its size so, where a map
     // of strings took more than ten.
     struct Entry
     {
