@@ -135,20 +135,34 @@ QByteArray fileOf(Shape shape, qsizetype size)
     return text;
 }
 
+// Writes the file of the benchmark's shape and size at path: its size, or -1 when it cannot.
+qsizetype putFileOf(benchmark::State &state, const QString &path)
+{
+    const qsizetype size = qsizetype(state.range(1)) * 1024 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(fileOf(Shape(state.range(0)), size)) < size) {
+        state.SkipWithError("cannot write the file");
+        return -1;
+    }
+    return file.size();
+}
+
+void report(benchmark::State &state, qsizetype bytes, std::size_t peak)
+{
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    state.counters["bytes"] = double(bytes);
+    state.counters["peak_MB"] = double(peak) / (1024 * 1024);
+    state.counters["peak_per_byte"] = double(peak) / double(bytes);
+}
+
 void BM_ReadSettingsFile(benchmark::State &state)
 {
-    const auto shape = Shape(state.range(0));
-    const qsizetype size = qsizetype(state.range(1)) * 1024 * 1024;
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("win.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(fileOf(shape, size)) < size) {
-            state.SkipWithError("cannot write the file");
-            return;
-        }
-    }
-    const qsizetype bytes = QFileInfo(path).size();
+    const qsizetype bytes = putFileOf(state, path);
+    if (bytes < 0)
+        return;
     std::size_t peak = 0;
     for (auto _ : state) {
         IniFile file(path);
@@ -158,45 +172,34 @@ void BM_ReadSettingsFile(benchmark::State &state)
         benchmark::DoNotOptimize(file.value(QStringLiteral("Section0/Key0"), QString()));
         peak = std::max(peak, peakBytes.load() - before);
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
-    state.counters["bytes"] = double(bytes);
-    state.counters["peak_MB"] = double(peak) / (1024 * 1024);
-    state.counters["peak_per_byte"] = double(peak) / double(bytes);
+    report(state, bytes, peak);
 }
 
+// The peak is that of the save alone, counted over what was held before the read: what the
+// read left held is part of it.
 void BM_SaveSettingsFile(benchmark::State &state)
 {
-    const auto shape = Shape(state.range(0));
-    const qsizetype size = qsizetype(state.range(1)) * 1024 * 1024;
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("UnitDesk.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(fileOf(shape, size)) < size) {
-            state.SkipWithError("cannot write the file");
-            return;
-        }
-    }
-    const qsizetype bytes = QFileInfo(path).size();
+    const qsizetype bytes = putFileOf(state, path);
+    if (bytes < 0)
+        return;
     std::size_t peak = 0;
     int round = 0;
     for (auto _ : state) {
         // As the program holds it: read at start, one entry changed at the end.
+        const std::size_t before = heldBytes.load();
         IniFile file(path);
         file.read();
         file.setValue(QStringLiteral("AppState/Top"), QString::number(++round));
-        const std::size_t before = heldBytes.load();
-        peakBytes = before;
+        peakBytes = heldBytes.load();
         if (!file.save()) {
             state.SkipWithError("the save failed");
             return;
         }
         peak = std::max(peak, peakBytes.load() - before);
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
-    state.counters["bytes"] = double(bytes);
-    state.counters["peak_MB"] = double(peak) / (1024 * 1024);
-    state.counters["peak_per_byte"] = double(peak) / double(bytes);
+    report(state, bytes, peak);
 }
 
 void shapesAndSizes(benchmark::internal::Benchmark *b)
