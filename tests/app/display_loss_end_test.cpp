@@ -9,6 +9,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+// Set in the children: the test library's watchdog thread is not in them, and what it held
+// would pass for leaks there. A read of a window that is gone is still found.
+bool g_child = false;
+
+} // namespace
+
+// The leak checker's own question, whether to look for leaks at the end.
+extern "C" int __lsan_is_turned_off()
+{
+    return g_child ? 1 : 0;
+}
+
 class DisplayLossEndTest : public QObject
 {
     Q_OBJECT
@@ -74,6 +88,7 @@ void DisplayLossEndTest::anExit()
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        g_child = true;
         auto *window = new QObject;
         new DisplayLossEnd(window, [] { ::_exit(4); });
         if (windowGone) {

@@ -43,8 +43,10 @@ cases=(
 for c in "${cases[@]}"; do
     IFS='|' read -r name store expected <<<"$c"
     fresh_settings "$store" 1
+    # Qt's Wayland plugin and libwayland-client keep allocations to the end, which the leak
+    # checker of a sanitizer build would count as the program's; everything else it checks.
     WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland XDG_SESSION_TYPE=wayland \
-        run_mensura "$exe"
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" run_mensura "$exe"
     for _ in $(seq 300); do
         catches_term "$mensura" && break
         kill -0 "$mensura" 2>/dev/null || fail "$name: Mensura ended at start"
