@@ -244,17 +244,24 @@ case_size_limit() { # limit in bytes: 8192 (below the store, above win.ini) or 0
     fi
     [ "$(cat "$config/UnitDesk.ini")" = "$store_before" ] || fail "$name: the store changed"
     [ "$(layout_of "$config/win.ini")" = 1 ] || fail "$name: win.ini's layout was not restored"
-    local left
-    left=$(ls -A "$config" | grep -v -x -e UnitDesk.ini -e win.ini -e UnitDesk.ini.lock \
-        -e win.ini.lock || true)
-    [ -z "$left" ] || fail "$name: files were left: $left"
+    local left=() entry
+    for entry in "$config"/* "$config"/.[!.]*; do
+        [ -e "$entry" ] || continue
+        case ${entry##*/} in
+        UnitDesk.ini | win.ini | UnitDesk.ini.lock | win.ini.lock) ;;
+        *) left+=("${entry##*/}") ;;
+        esac
+    done
+    [ ${#left[@]} -eq 0 ] || fail "$name: files were left: ${left[*]}"
 }
 
 case_relative_home() {
     local wrapper=/usr/lib/x86_64-linux-gnu/libnss_wrapper.so uid gid
     [ -e "$wrapper" ] || wrapper=$(find /usr/lib -name libnss_wrapper.so 2>/dev/null | head -n 1)
-    [ -n "$wrapper" ] && [ -e "$wrapper" ] \
-        || { say "relative HOME: SKIPPED (libnss-wrapper is not installed)"; return 0; }
+    if [ -z "$wrapper" ] || [ ! -e "$wrapper" ]; then
+        say "relative HOME: SKIPPED (libnss-wrapper is not installed)"
+        return 0
+    fi
     new_case "relative HOME"
     uid=$(id -u)
     gid=$(id -g)
