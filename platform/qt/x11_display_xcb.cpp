@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -44,12 +45,18 @@ X11Display askX11Display(const char *display, std::chrono::milliseconds patience
     // connection that never ends keeps its thread blocked until the program ends, which it does
     // at once on that answer; the thread holds its own copy of everything it uses.
     auto question = std::make_shared<Question>();
-    std::thread([question, name = std::string(display)] {
-        const X11Display answer = connectAndClose(name.c_str());
-        const std::lock_guard lock(question->mutex);
-        question->answer = answer;
-        question->answered.notify_all();
-    }).detach();
+    try {
+        std::thread([question, name = std::string(display)] {
+            const X11Display answer = connectAndClose(name.c_str());
+            const std::lock_guard lock(question->mutex);
+            question->answer = answer;
+            question->answered.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to be had (a limit on processes): asked here, without the time limit, as Qt
+        // would.
+        return connectAndClose(display);
+    }
     std::unique_lock lock(question->mutex);
     if (!question->answered.wait_for(lock, patience, [&] { return question->answer.has_value(); }))
         return X11Display::Silent;
