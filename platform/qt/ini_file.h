@@ -21,8 +21,9 @@
 // Memory: a read holds the file's bytes and, beside them, its entries in one text (two bytes a
 // character) with 24 bytes an entry to find them by: at most about five times the file's size,
 // for a file of many short lines, and three times for one of long ones. A save lets go of what
-// was read, reads the file again the same way and writes it from there: at most about six
-// times the file's size.
+// was read, reads the file again the same way and writes it from there: about as much, and
+// more only where the text grows in the writing (a '%' in a key is written as three bytes,
+// "%25": seven times for a file of nothing else).
 class IniFile
 {
 public:
