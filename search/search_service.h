@@ -25,23 +25,31 @@ struct Result
     QString id;
     // "10 Feet"
     QString name;
-    // "= 3.048 Meters"
+    // "= 3.048 Meters", "= 0,4572 Meter" in German
     QString description;
-    // "3.048", as the window's result field shows it and its Copy copies it.
+    // "3.048", "0,4572": the result as the window rounds it, in the user's number format.
     QString value;
     // "Feet to Meters"
     QString conversion;
+    // What the catalogue's unit is where its name says too little: "Ounces are troy ounces of
+    // 31.1035 g"; empty for most.
+    QString note;
 };
 
 class SearchService
 {
 public:
+    // The longest query read, in UTF-16 units, far beyond what anyone types into a search
+    // field: a longer one is not a conversion, and is not even put together from its words.
+    static constexpr qsizetype kLongestQuery = 1024;
+
     // openMensura starts the program (which activates a running one instead); false when it
     // cannot be started.
     SearchService(SelectionOwner &selections, Lifetime &lifetime,
                   std::function<bool()> openMensura);
 
-    // The query that a desktop's search terms spell.
+    // The query that a desktop's search terms spell; once it is longer than kLongestQuery,
+    // the words after are left out, as they could not make it a conversion.
     static QString query(const QStringList &terms);
 
     // The answer to a query, or nothing when the query is not a conversion of the catalogue.
