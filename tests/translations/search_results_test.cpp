@@ -1,6 +1,6 @@
 // The desktop search's results in the language laid over the program: the unit and type names
-// come through the translation, as the window shows them; the number and the copied value do
-// not change.
+// come through the translation, as the window shows them, and so do the texts that put a number
+// and its unit together; the copied value does not change.
 #include "platform/selection_owner.h"
 #include "search/lifetime.h"
 #include "search/search_service.h"
@@ -46,7 +46,8 @@ void SearchResultsTest::cleanup()
 
 void SearchResultsTest::resultsInTheLanguage_data()
 {
-    // With the German stand-in, whose every text reads "«text»", or with nothing loaded.
+    // With the German stand-in, whose every text reads "«text»" ("%1 %2" reads "«%1 %2»"), or
+    // with nothing loaded.
     QTest::addColumn<bool>("translated");
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("name");
@@ -59,18 +60,18 @@ void SearchResultsTest::resultsInTheLanguage_data()
                              << "Feet to Meters"
                              << "3.048";
     QTest::newRow("German") << true << "10 ft to m"
-                            << "10 «Feet»"
-                            << "= 3.048 «Meters»"
+                            << "«10 «Feet»»"
+                            << "«= 3.048 «Meters»»"
                             << "«Feet to Meters»"
                             << "3.048";
     QTest::newRow("German, two words a unit") << true << "2 sq mi in sq km"
-                                              << "2 «Sq. Miles»"
-                                              << "= 5.18 «Sq. Kilometers»"
+                                              << "«2 «Sq. Miles»»"
+                                              << "«= 5.18 «Sq. Kilometers»»"
                                               << "«Sq. Miles to Sq. Kilometers»"
                                               << "5.18";
     QTest::newRow("German, temperature") << true << "100 F to C"
-                                         << "100 «Fahrenheit»"
-                                         << "= 37.7778 «Centigrade»"
+                                         << "«100 «Fahrenheit»»"
+                                         << "«= 37.7778 «Centigrade»»"
                                          << "«Fahrenheit to Centigrade»"
                                          << "37.7778";
 }
