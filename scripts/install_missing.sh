@@ -31,6 +31,15 @@ mensura_test_packages=(
     desktop-file-utils appstream man-db
 )
 
+# The desktop search checked in the real desktops (ci/search_clients.sh): GNOME Shell, run
+# headless, and KDE's runner library with what a program built on it needs (Debian's KF5Runner
+# links KF5::I18n without asking for it); xclip reads what a run copied on Xvfb, and localedef
+# makes the locales from those of the locales package.
+mensura_client_packages=(
+    gnome-shell libkf5runner-dev libkf5i18n-dev qtbase5-dev cmake ninja-build g++
+    dbus-daemon dbus-bin libglib2.0-bin xvfb xclip locales python3
+)
+
 # apt-get ARGS... as root, through sudo when needed.
 _mensura_apt_get() {
     local sudo=()
