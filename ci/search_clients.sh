@@ -173,11 +173,13 @@ gnome_session() { # locale, language
             continue
         fi
         [[ $shown == "$want_name"$'\t'"$want_description" ]] \
-            || fail "\"$query\" under $locale: GNOME Shell shows \"$shown\", not \"$want_name\t$want_description\""
+            || fail "\"$query\" under $locale: GNOME Shell shows \"$shown\", not \"$want_name\t$want_description\"" \
+                "($(shell_eval "mensuraSearch.describe('$app_id')"))"
         say "$name: \"$query\" shows \"$want_name\" \"$want_description\""
-        on_bus gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        on_bus gdbus call --session --dest org.gnome.Shell.Screenshot \
+            --object-path /org/gnome/Shell/Screenshot \
             --method org.gnome.Shell.Screenshot.Screenshot false false \
-            "$work/$name-${query//[^0-9a-z]/_}.png" >/dev/null 2>&1 || true
+            "$work/$name-${query//[^0-9a-z]/_}.png" >>"$work/$name-screenshot.log" 2>&1 || true
 
         wait_for 5 "a row of Mensura's to activate" activated
         local copied=''
@@ -213,10 +215,10 @@ krunner_cases=(
 krunner_unasked=("abc ft m" "hello" "ft to m" "to m 10")
 
 krunner_build=$work/krunner-client
-cmake -S "$root/tests/search/krunner_client" -B "$krunner_build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release >"$work/krunner-client-build.log" 2>&1 \
-    && cmake --build "$krunner_build" >>"$work/krunner-client-build.log" 2>&1 \
-    || fail "could not build the runner library's client"
+if ! { cmake -S "$root/tests/search/krunner_client" -B "$krunner_build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release && cmake --build "$krunner_build"; } >"$work/krunner-client-build.log" 2>&1; then
+    fail "could not build the runner library's client"
+fi
 client=$krunner_build/krunner_client
 
 # The X server on which the helper offers what a run copies.

@@ -18,7 +18,7 @@
         open() {
             controller().reset();
             Main.overview.show();
-            return Main.overview.visible;
+            return true;
         },
         // Types text into the overview, key by key, as find-as-you-type takes it.
         type(text) {
@@ -54,6 +54,17 @@
             return provider.display._content.get_children()
                 .filter(row => row.visible && row.mapped)
                 .map(row => `${row.label_actor.text}\t${row._descriptionLabel?.text ?? ''}`);
+        },
+        // What the overview holds, for a message when it is not what was awaited.
+        describe(appId) {
+            const provider = view()._providers.find(p => p.id === appId);
+            return {
+                visible: Main.overview.visible,
+                animating: Main.overview.animationInProgress,
+                entry: Main.overview.searchEntry.get_text(),
+                searching: view().searchInProgress,
+                rows: provider?.display._content.get_n_children(),
+            };
         },
         // Asks for the clipboard's text; clipboard() then tells it.
         readClipboard() {
