@@ -124,7 +124,8 @@ shell_eval() { # JavaScript: prints what it returns, as JSON text; fails when it
 }
 shell_ready() { [[ $(shell_eval 'Main.layoutManager._startingUp') == false ]]; }
 overview_settled() { [[ $(shell_eval 'mensuraSearch.settled()') == true ]]; }
-activated() { [[ $(shell_eval "mensuraSearch.activate('$app_id')") == true ]]; }
+# The rows of a JSON list of them, one a line.
+rows() { python3 -c 'import json, sys; print("\n".join(json.loads(sys.argv[1]) or []))' "$1"; }
 overview_hidden() { [[ $(shell_eval 'Main.overview.visible') == false ]]; }
 
 gnome_session() { # locale, language
@@ -166,22 +167,24 @@ gnome_session() { # locale, language
             before=$shown
             sleep 0.1
         done
-        shown=$(python3 -c 'import json, sys; print("\n".join(json.loads(sys.argv[1]) or []))' "$shown")
         if [[ -z $want_name ]]; then
-            [[ -z $shown ]] || fail "\"$query\": GNOME Shell shows \"$shown\", where Mensura answers nothing"
+            [[ -z $(rows "$shown") ]] \
+                || fail "\"$query\": GNOME Shell shows \"$(rows "$shown")\", where Mensura answers nothing"
             say "$name: \"$query\" shows no row of Mensura's"
             continue
         fi
-        [[ $shown == "$want_name"$'\t'"$want_description" ]] \
-            || fail "\"$query\" under $locale: GNOME Shell shows \"$shown\", not \"$want_name\t$want_description\"" \
+        # What the list shows as the row is activated, a click's way.
+        for _ in $(seq 20); do
+            shown=$(shell_eval "mensuraSearch.activate('$app_id', $quoted)") \
+                || fail "GNOME Shell could not activate the row"
+            [[ $shown != null && $shown != '[]' ]] && break
+            sleep 0.1
+        done
+        [[ $(rows "$shown") == "$want_name"$'\t'"$want_description" ]] \
+            || fail "\"$query\" under $locale: GNOME Shell shows \"$(rows "$shown")\", not \"$want_name\t$want_description\"" \
                 "($(shell_eval "mensuraSearch.describe('$app_id')"))"
         say "$name: \"$query\" shows \"$want_name\" \"$want_description\""
-        on_bus gdbus call --session --dest org.gnome.Shell.Screenshot \
-            --object-path /org/gnome/Shell/Screenshot \
-            --method org.gnome.Shell.Screenshot.Screenshot false false \
-            "$work/$name-${query//[^0-9a-z]/_}.png" >>"$work/$name-screenshot.log" 2>&1 || true
 
-        wait_for 5 "a row of Mensura's to activate" activated
         local copied=''
         for _ in $(seq 50); do
             shell_eval 'mensuraSearch.readClipboard()' >/dev/null

@@ -26,14 +26,13 @@
                 press(Clutter.unicode_to_keysym(c.codePointAt(0)));
             return true;
         },
-        // Activates the first row of the provider of this app id, as a click on it does.
-        activate(appId) {
-            const provider = view()._providers.find(p => p.id === appId);
-            const row = provider?.display.getFirstResult();
-            if (!row)
-                return false;
-            row.activate();
-            return true;
+        // What shown() tells, and the first row, where there is one, activated as a click on
+        // it does: in one go, so that the row activated is the one read.
+        activate(appId, query) {
+            const rows = this.shown(appId, query);
+            if (rows?.length)
+                view()._providers.find(p => p.id === appId).display.getFirstResult().activate();
+            return rows;
         },
         // Whether the overview is shown and still: neither opening nor closing.
         settled() {

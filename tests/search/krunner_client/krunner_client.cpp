@@ -29,7 +29,8 @@ QList<Plasma::QueryMatch> matchesOf(Plasma::RunnerManager &manager, const QStrin
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-    QObject::connect(&manager, &Plasma::RunnerManager::queryFinished, &loop, [&loop] { loop.exit(0); });
+    QObject::connect(&manager, &Plasma::RunnerManager::queryFinished, &loop,
+                     [&loop] { loop.exit(0); });
     manager.launchQuery(query);
     timeout.start(kQueryTimeoutMs);
     if (loop.exec() != 0)
@@ -62,8 +63,8 @@ int main(int argc, char *argv[])
         if (matches.isEmpty())
             print(query);
         for (const Plasma::QueryMatch &match : matches) {
-            print(QStringList{query, match.runner() ? match.runner()->id() : QString(), match.text(),
-                              match.subtext()}
+            print(QStringList{query, match.runner() ? match.runner()->id() : QString(),
+                              match.text(), match.subtext()}
                       .join(QLatin1Char('\t')));
             if (!first && query == queries.first())
                 first = match;
