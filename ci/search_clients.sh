@@ -18,7 +18,7 @@
 #
 # Each desktop is checked under de_DE.UTF-8 (LANGUAGE=de) and en_US.UTF-8, locales made in a
 # private folder. Installs what is missing through scripts/install_missing.sh and fails when it
-# cannot. MENSURA_KEEP_LOGS=DIR keeps the logs and GNOME Shell's screenshots in DIR.
+# cannot. MENSURA_KEEP_LOGS=DIR keeps the logs in DIR.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -277,8 +277,4 @@ gnome_session en_US.UTF-8 en
 krunner_session de_DE.UTF-8 de
 krunner_session en_US.UTF-8 en
 
-if [[ -n ${MENSURA_KEEP_LOGS:-} ]]; then
-    mkdir -p "$MENSURA_KEEP_LOGS"
-    cp "$work"/*.png "$MENSURA_KEEP_LOGS"/ 2>/dev/null || true
-fi
 say "GNOME Shell and KDE's runner library show the search's answers ($(($(date +%s) - began)) s)"
