@@ -44,6 +44,12 @@ for f in "$src"/po/man/*.po "$src"/po/man/*.pot "$src"/po/data/*.po "$src"/po/da
     }
 done
 
+# The copy starts from no translation at all, whatever the languages' PO files hold by now, so
+# that what comes out below is the marked fill's alone.
+for po in "$copy"/po/man/*.po "$copy"/po/data/*.po; do
+    msgfilter --keep-header -i "$po" -o "$po.blank" sed -e d
+    mv "$po.blank" "$po"
+done
 # German: every text, marked so that a merged or translated text shows where it came from.
 # French: the same for every other text, the rest left untranslated.
 fill() { # po file, language, 1 for every text or 2 for every other one
