@@ -330,6 +330,134 @@
         <source>Fahrenheit to Centigrade</source>
         <translation>Fahrenheit in Celsius</translation>
     </message>
+    <message>
+        <source>Sq. Millimeter</source>
+        <translation>Quadratmillimeter</translation>
+    </message>
+    <message>
+        <source>Sq. Inch</source>
+        <translation>Quadratzoll</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeter</source>
+        <translation>Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>Sq. Meter</source>
+        <translation>Quadratmeter</translation>
+    </message>
+    <message>
+        <source>Sq. Foot</source>
+        <translation>Quadratfuß</translation>
+    </message>
+    <message>
+        <source>Sq. Mile</source>
+        <translation>Quadratmeile</translation>
+    </message>
+    <message>
+        <source>Sq. Kilometer</source>
+        <translation>Quadratkilometer</translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mile</source>
+        <translation>Meile</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Gram</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Ounce</source>
+        <translation>Unze</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Ton</source>
+        <translation>US-Tonne</translation>
+    </message>
+    <message>
+        <source>Metric Ton</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Cu. Centimeter</source>
+        <translation>Kubikzentimeter</translation>
+    </message>
+    <message>
+        <source>Cu. Inch</source>
+        <translation>Kubikzoll</translation>
+    </message>
+    <message>
+        <source>Cu. Foot</source>
+        <translation>Kubikfuß</translation>
+    </message>
+    <message>
+        <source>Cu. Meter</source>
+        <translation>Kubikmeter</translation>
+    </message>
+    <message>
+        <source>Pint</source>
+        <translation>Pint</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation>Gallone</translation>
+    </message>
+    <message>
+        <source>Quart</source>
+        <translation>Quart</translation>
+    </message>
+    <message>
+        <source>Ounces are troy ounces of 31.1035 g</source>
+        <translation>Unzen sind Feinunzen zu 31,1035 g</translation>
+    </message>
+    <message>
+        <source>Pints are US dry pints of 0.5506 l</source>
+        <translation>Pints sind US-Trockenpints zu 0,5506 l</translation>
+    </message>
+    <message>
+        <source>Tons are short tons of 907.2 kg</source>
+        <translation>US-Tonnen sind Short Tons zu 907,2 kg</translation>
+    </message>
+    <message>
+        <source>Quarts are US liquid quarts of 0.9464 l</source>
+        <translation>Quart sind US-Flüssigkeitsquart zu 0,9464 l</translation>
+    </message>
+    <message>
+        <source>Gallons are US gallons of 3.785 l</source>
+        <translation>Gallonen sind US-Gallonen zu 3,785 l</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -683,6 +811,35 @@ Bitte geben Sie Zahlen mit bis zu zehn Stellen ein</translation>
     <message>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
+    </message>
+</context>
+<context>
+    <name>search::KRunnerRunner</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Open Mensura</source>
+        <translation>Mensura öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>search::ResultText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and its unit: 10 Feet</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>= %1 %2</source>
+        <comment>the result and its unit: = 3.048 Meters</comment>
+        <translation>= %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

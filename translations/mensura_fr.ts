@@ -330,6 +330,134 @@
         <source>Fahrenheit to Centigrade</source>
         <translation>Fahrenheit en Celsius</translation>
     </message>
+    <message>
+        <source>Sq. Millimeter</source>
+        <translation>Millimètre carré</translation>
+    </message>
+    <message>
+        <source>Sq. Inch</source>
+        <translation>Pouce carré</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeter</source>
+        <translation>Centimètre carré</translation>
+    </message>
+    <message>
+        <source>Sq. Meter</source>
+        <translation>Mètre carré</translation>
+    </message>
+    <message>
+        <source>Sq. Foot</source>
+        <translation>Pied carré</translation>
+    </message>
+    <message>
+        <source>Sq. Mile</source>
+        <translation>Mille carré</translation>
+    </message>
+    <message>
+        <source>Sq. Kilometer</source>
+        <translation>Kilomètre carré</translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Mètre</translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation>Centimètre</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Pouce</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimètre</translation>
+    </message>
+    <message>
+        <source>Mile</source>
+        <translation>Mille</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilomètre</translation>
+    </message>
+    <message>
+        <source>Gram</source>
+        <translation>Gramme</translation>
+    </message>
+    <message>
+        <source>Ounce</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogramme</translation>
+    </message>
+    <message>
+        <source>Ton</source>
+        <translation>Tonne courte</translation>
+    </message>
+    <message>
+        <source>Metric Ton</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Cu. Centimeter</source>
+        <translation>Centimètre cube</translation>
+    </message>
+    <message>
+        <source>Cu. Inch</source>
+        <translation>Pouce cube</translation>
+    </message>
+    <message>
+        <source>Cu. Foot</source>
+        <translation>Pied cube</translation>
+    </message>
+    <message>
+        <source>Cu. Meter</source>
+        <translation>Mètre cube</translation>
+    </message>
+    <message>
+        <source>Pint</source>
+        <translation>Pinte</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Litre</translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation>Gallon</translation>
+    </message>
+    <message>
+        <source>Quart</source>
+        <translation>Quart</translation>
+    </message>
+    <message>
+        <source>Ounces are troy ounces of 31.1035 g</source>
+        <translation>Les onces sont des onces troy de 31,1035 g</translation>
+    </message>
+    <message>
+        <source>Pints are US dry pints of 0.5506 l</source>
+        <translation>Les pintes sont des pintes sèches américaines de 0,5506 l</translation>
+    </message>
+    <message>
+        <source>Tons are short tons of 907.2 kg</source>
+        <translation>Les tonnes courtes sont des tonnes américaines de 907,2 kg</translation>
+    </message>
+    <message>
+        <source>Quarts are US liquid quarts of 0.9464 l</source>
+        <translation>Les quarts sont des quarts liquides américains de 0,9464 l</translation>
+    </message>
+    <message>
+        <source>Gallons are US gallons of 3.785 l</source>
+        <translation>Les gallons sont des gallons américains de 3,785 l</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -683,6 +811,35 @@ Veuillez saisir des nombres de dix chiffres au plus</translation>
     <message>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
+    </message>
+</context>
+<context>
+    <name>search::KRunnerRunner</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Open Mensura</source>
+        <translation>Ouvrir Mensura</translation>
+    </message>
+</context>
+<context>
+    <name>search::ResultText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and its unit: 10 Feet</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>= %1 %2</source>
+        <comment>the result and its unit: = 3.048 Meters</comment>
+        <translation>= %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>
