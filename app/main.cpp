@@ -6,6 +6,7 @@
 #include "platform/qt/xdg_dirs.h"
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
+#include "translations/loader.h"
 #include "ui/line_edit_accessible.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -109,6 +110,8 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mensura.Mensura"));
+    // Before anything shows a text, a later start's message included.
+    translations::loadForUser(translations::QtTexts::OursAndQt);
     // Every line edit, those of Qt's own dialogs too, answers a screen reader without hanging.
     LineEditAccessible::install();
 

@@ -2,6 +2,14 @@
 
 #include "platform/file_dialog.h"
 
+#include <QCoreApplication>
+
+QString executablesFilter()
+{
+    return QCoreApplication::translate("BrowseForApplication", "Executables (*.exe)")
+           + QStringLiteral("|*.exe|");
+}
+
 QString BrowseForApplication(CommonDialog &dialog, FileDialog &fileDialog, QWidget *owner)
 {
     dialog.fileName

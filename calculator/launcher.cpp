@@ -5,6 +5,8 @@
 #include "settings/app_settings.h"
 #include "settings/settings_io.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The layout a calculator style asks for; a style the user cannot choose asks for none.
@@ -47,9 +49,10 @@ void StartCalculator(AppSettings &settings, SystemProfile &profile, ProcessServi
         return;
     const MessageBox::Button answer = showMessage(
         messageBox, owner,
-        QStringLiteral("Mensura cannot find the Calculator Application.\r\n"
-                       "Press OK to find the Application."),
-        messageStyle(17), QStringLiteral("Cannot find Calculator"));
+        QCoreApplication::translate("StartCalculator",
+                                    "Mensura cannot find the Calculator Application.\r\n"
+                                    "Press OK to find the Application."),
+        messageStyle(17), QCoreApplication::translate("StartCalculator", "Cannot find Calculator"));
     if (answer != MessageBox::Button::Ok)
         return;
     // Nothing is started: the path is for the next command, and only while the user's own

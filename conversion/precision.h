@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/number_format.h"
+#include "conversion/translatable.h"
 
 #include <array>
 #include <cstddef>
@@ -35,12 +36,15 @@ consteval Precision makePrecision(std::string_view caption, std::string_view pat
 // The Precision menu in item order: two to seven decimals, the point always written, trailing
 // zeros dropped, a plain minus for negative values and "0" for zero.
 inline constexpr std::array<Precision, 6> kPrecisions{{
-    detail::makePrecision("Two Decimal Places", "#.##;;0", 2),
-    detail::makePrecision("Three Decimal Places", "#.###;;0", 3),
-    detail::makePrecision("Four Decimal Places", "#.####;;0", 4),
-    detail::makePrecision("Five Decimal Places", "#.#####;;0", 5),
-    detail::makePrecision("Six Decimal Places", "#.######;;0", 6),
-    detail::makePrecision("Seven Decimal Places", "#.#######;;0", 7),
+    detail::makePrecision(MENSURA_TRANSLATE_NOOP("frmMain", "Two Decimal Places"), "#.##;;0", 2),
+    detail::makePrecision(MENSURA_TRANSLATE_NOOP("frmMain", "Three Decimal Places"), "#.###;;0", 3),
+    detail::makePrecision(MENSURA_TRANSLATE_NOOP("frmMain", "Four Decimal Places"), "#.####;;0", 4),
+    detail::makePrecision(MENSURA_TRANSLATE_NOOP("frmMain", "Five Decimal Places"), "#.#####;;0",
+                          5),
+    detail::makePrecision(MENSURA_TRANSLATE_NOOP("frmMain", "Six Decimal Places"), "#.######;;0",
+                          6),
+    detail::makePrecision(MENSURA_TRANSLATE_NOOP("frmMain", "Seven Decimal Places"), "#.#######;;0",
+                          7),
 }};
 
 // The precision every run of the window starts with: four decimals.

@@ -13,6 +13,7 @@
 mensura_build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
+    qt6-tools-dev qt6-l10n-tools
 )
 # Building and running the tests and benchmarks, beside the above: the window tests compare
 # text against one known font, the accessibility test takes Qt's private headers, and the
@@ -21,6 +22,7 @@ mensura_build_packages=(
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
     xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales xclip libglib2.0-bin
+    qt6-translations-l10n
 )
 
 # apt-get ARGS... as root, through sudo when needed.

@@ -5,6 +5,7 @@
 #include "search/lifetime.h"
 #include "search/search_provider.h"
 #include "search/search_service.h"
+#include "translations/loader.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -56,6 +57,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mensura-search"));
+    // The results read in the user's language; the helper shows none of Qt's own texts.
+    translations::loadForUser(translations::QtTexts::Ours);
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {

@@ -6,6 +6,7 @@
 #include "conversion/query.h"
 #include "platform/selection_owner.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <variant>
@@ -38,13 +39,19 @@ std::optional<Result> SearchService::find(const QString &query)
     const auto text = [](std::string_view s) {
         return QString::fromUtf8(s.data(), qsizetype(s.size()));
     };
+    // The unit and type names as the window shows them, in the user's language when it is
+    // loaded.
+    const auto catalogueText = [](std::string_view english) {
+        const std::string key(english);
+        return QCoreApplication::translate("Catalogue", key.c_str());
+    };
     Result result;
     result.id = query;
     result.value = text(answer->result);
-    result.name = text(answer->number) + QLatin1Char(' ') + text(answer->sourceUnit);
+    result.name = text(answer->number) + QLatin1Char(' ') + catalogueText(answer->sourceUnit);
     result.description = QStringLiteral("= ") + result.value + QLatin1Char(' ')
-                         + text(answer->targetUnit);
-    result.conversion = text(answer->type);
+                         + catalogueText(answer->targetUnit);
+    result.conversion = catalogueText(answer->type);
     return result;
 }
 

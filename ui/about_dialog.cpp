@@ -33,33 +33,32 @@ frmAbout::frmAbout(QWidget *owner)
     // Qt installs a factory once, however often it is asked to.
     QAccessible::installFactory(aboutBoxFactory);
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Mensura"));
+    setWindowTitle(tr("About Mensura"));
     setWindowIcon(picture("info"));
     setModal(true);
     setFixedSize(px(6810), px(2400));
     keepNormal(this);
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk = new QPushButton(tr("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(twipsRect(5505, 1830, 1170, 420));
     cmdOk->setDefault(true);
     cmdOk->setAutoDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    addLabel("Label1", 150, 0, QStringLiteral("About Mensura"), 24, QColor(128, 0, 0));
+    addLabel("Label1", 150, 0, tr("About Mensura"), 24, QColor(128, 0, 0));
     addLabel("Label2", 150, 510, QStringLiteral("Mensura"), 12, QColor(0, 0, 128));
     QLabel *label3 = addLabel("Label3", 150, 810,
-                              QStringLiteral("A Metric / Standard conversion utility for Windows."),
-                              12);
+                              tr("A Metric / Standard conversion utility for Windows."), 12);
     // A fixed box in which the text wraps.
     label3->setWordWrap(true);
     label3->setGeometry(twipsRect(150, 810, 4965, 570));
     label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    addLabel("Label4", 150, 1500, QStringLiteral("Date:"), 9.75);
+    addLabel("Label4", 150, 1500, tr("Date:"), 9.75);
     addLabel("Label7", 2220, 1500, QStringLiteral("Febuary 25, 1996"), 9.75);
-    addLabel("Label5", 150, 1800, QStringLiteral("Version:"), 9.75);
+    addLabel("Label5", 150, 1800, tr("Version:"), 9.75);
     addLabel("Label8", 2220, 1800, QStringLiteral("1.8.0"), 9.75);
-    addLabel("Label6", 150, 2100, QStringLiteral("E-Mail:"), 9.75);
+    addLabel("Label6", 150, 2100, tr("E-Mail:"), 9.75);
     addLabel("Label9", 2220, 2100, QStringLiteral("mensura@example.org"), 9.75);
 
     cmdOk->setFocus();

@@ -184,11 +184,11 @@ void frmMain::createControls()
     Timer1->setInterval(1000);
 
     lstType = makeList(m_client, "lstType", twipsRect(3000, kToolbarOnTop.lstType, 4005, 1620));
-    lstType->setAccessibleName(QStringLiteral("Conversion Type"));
-    lstType->setAccessibleDescription(QStringLiteral("Conversion type"));
+    lstType->setAccessibleName(tr("Conversion Type"));
+    lstType->setAccessibleDescription(tr("Conversion type"));
     lstGroup = makeList(m_client, "lstGroup", twipsRect(3000, kToolbarOnTop.lstGroup, 4005, 1035));
-    lstGroup->setAccessibleName(QStringLiteral("Conversion Group"));
-    lstGroup->setAccessibleDescription(QStringLiteral("Conversion group"));
+    lstGroup->setAccessibleName(tr("Conversion Group"));
+    lstGroup->setAccessibleDescription(tr("Conversion group"));
     lstType->viewport()->installEventFilter(this);
     lstGroup->viewport()->installEventFilter(this);
 
@@ -197,8 +197,8 @@ void frmMain::createControls()
     txtInput->setGeometry(twipsRect(45, 1350, 1500, 285));
     txtInput->setLengthLimit(10);
     txtInput->setAttribute(Qt::WA_NoMousePropagation);
-    txtInput->setAccessibleName(QStringLiteral("Number to convert"));
-    txtInput->setAccessibleDescription(QStringLiteral("Number to convert"));
+    txtInput->setAccessibleName(tr("Number to convert"));
+    txtInput->setAccessibleDescription(tr("Number to convert"));
     QPalette inputPalette = txtInput->palette();
     inputPalette.setColor(QPalette::Base, kLightGrey);
     txtInput->setPalette(inputPalette);
@@ -211,19 +211,18 @@ void frmMain::createControls()
     Image1->setAlignment(Qt::AlignCenter);
     m_arrow = Image1->pixmap();
 
-    lblType = makeLabel(m_client, "lblType", 3000, kToolbarOnTop.lblType,
-                        QStringLiteral("Conversion &Type"));
+    lblType = makeLabel(m_client, "lblType", 3000, kToolbarOnTop.lblType, tr("Conversion &Type"));
     lblType->setBuddy(lstType);
     lblGroup = makeLabel(m_client, "lblGroup", 3000, kToolbarOnTop.lblGroup,
-                         QStringLiteral("Conversion &Group"));
+                         tr("Conversion &Group"));
     lblGroup->setBuddy(lstGroup);
     lblResult = makeLabel(m_client, "lblResult", 45, 2340);
-    lblResult->setAccessibleDescription(QStringLiteral("Target unit"));
+    lblResult->setAccessibleDescription(tr("Target unit"));
     lblOutput = makeLabel(m_client, "lblOutput", 45, 2640);
-    lblOutput->setAccessibleDescription(QStringLiteral("Result"));
+    lblOutput->setAccessibleDescription(tr("Result"));
     lblOutput->setTextInteractionFlags(Qt::NoTextInteraction);
     lblInput = makeLabel(m_client, "lblInput", 45, 1110);
-    lblInput->setAccessibleDescription(QStringLiteral("Source unit"));
+    lblInput->setAccessibleDescription(tr("Source unit"));
     // The source unit labels the input box, so a screen reader names the box with its unit.
     lblInput->setBuddy(txtInput);
     m_announcer = new Announcer(m_client);
@@ -249,14 +248,14 @@ void frmMain::createToolbar()
         const char *picture;
     };
     static constexpr std::array<Button, 8> buttons{{
-        {15, "Calculate", "tb_calculate"},
-        {630, "Clear", "tb_clear"},
-        {1245, "About", "mensura"},
-        {1860, "Calculator", "tb_calculator"},
-        {2475, "Help", "tb_help"},
-        {3090, "Exit", "tb_exit"},
-        {5850, "Paste", "tb_paste"},
-        {6465, "Copy", "tb_copy"},
+        {15, QT_TR_NOOP("Calculate"), "tb_calculate"},
+        {630, QT_TR_NOOP("Clear"), "tb_clear"},
+        {1245, QT_TR_NOOP("About"), "mensura"},
+        {1860, QT_TR_NOOP("Calculator"), "tb_calculator"},
+        {2475, QT_TR_NOOP("Help"), "tb_help"},
+        {3090, QT_TR_NOOP("Exit"), "tb_exit"},
+        {5850, QT_TR_NOOP("Paste"), "tb_paste"},
+        {6465, QT_TR_NOOP("Copy"), "tb_copy"},
     }};
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto *button = new QToolButton(pnlTBar);
@@ -265,8 +264,9 @@ void frmMain::createToolbar()
         button->setIcon(picture(buttons[i].picture));
         button->setIconSize(QSize(32, 32));
         // The tag: the tip's only source of text.
-        button->setProperty("Tag", QLatin1String(buttons[i].tag));
-        button->setAccessibleName(QLatin1String(buttons[i].tag));
+        const QString tag = tr(buttons[i].tag);
+        button->setProperty("Tag", tag);
+        button->setAccessibleName(tag);
         button->setMouseTracking(true);
         button->setAttribute(Qt::WA_NoMousePropagation);
         button->installEventFilter(this);
@@ -290,9 +290,9 @@ void frmMain::createStatusBar()
                           Panel3D::Bevel::Inset, QStringLiteral(" Mensura"),
                           Qt::AlignLeft | Qt::AlignVCenter, kLightGrey);
     pnlTime = makePanel(m_client, "pnlTime", twipsRect(2820, 3855, 1110, 300),
-                        Panel3D::Bevel::Inset, QStringLiteral("Time"), Qt::AlignCenter, kLightGrey);
+                        Panel3D::Bevel::Inset, tr("Time"), Qt::AlignCenter, kLightGrey);
     pnlDate = makePanel(m_client, "pnlDate", twipsRect(3960, 3855, 3120, 300),
-                        Panel3D::Bevel::Inset, QStringLiteral("Date"), Qt::AlignCenter, kLightGrey);
+                        Panel3D::Bevel::Inset, tr("Date"), Qt::AlignCenter, kLightGrey);
     ToolTip->raise();
 }
 

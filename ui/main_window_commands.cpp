@@ -84,46 +84,44 @@ void frmMain::createMenus()
 {
     // Screen readers hear the items with their keys and check marks.
     MenuItemAccessible::install();
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileItem[0] = addItem(mnuFile, QStringLiteral("mnuFileItem0"), QStringLiteral("Ca&lculate"),
+    mnuFileItem[0] = addItem(mnuFile, QStringLiteral("mnuFileItem0"), tr("Ca&lculate"),
                              QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuFileItem[1] = addItem(mnuFile, QStringLiteral("mnuFileItem1"), QStringLiteral("&Clear"),
+    mnuFileItem[1] = addItem(mnuFile, QStringLiteral("mnuFileItem1"), tr("&Clear"),
                              QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuFileItem[2] = addItem(mnuFile, QStringLiteral("mnuFileItem2"),
-                             QStringLiteral("&Windows Calculator"),
+    mnuFileItem[2] = addItem(mnuFile, QStringLiteral("mnuFileItem2"), tr("&Windows Calculator"),
                              QKeySequence(Qt::CTRL | Qt::Key_W));
     mnuFileItem[3] = mnuFile->addSeparator();
-    mnuFileItem[4] = addItem(mnuFile, QStringLiteral("mnuFileItem4"), QStringLiteral("O&ptions..."),
+    mnuFileItem[4] = addItem(mnuFile, QStringLiteral("mnuFileItem4"), tr("O&ptions..."),
                              QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFileItem[5] = mnuFile->addSeparator();
-    mnuFileItem[6] = addItem(mnuFile, QStringLiteral("mnuFileItem6"), QStringLiteral("E&xit"),
+    mnuFileItem[6] = addItem(mnuFile, QStringLiteral("mnuFileItem6"), tr("E&xit"),
                              QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit = menuBar()->addMenu(tr("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditItem[0] = addItem(mnuEdit, QStringLiteral("mnuEditItem0"), QStringLiteral("&Paste"),
+    mnuEditItem[0] = addItem(mnuEdit, QStringLiteral("mnuEditItem0"), tr("&Paste"),
                              QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuEditItem[1] = addItem(mnuEdit, QStringLiteral("mnuEditItem1"), QStringLiteral("C&opy"),
+    mnuEditItem[1] = addItem(mnuEdit, QStringLiteral("mnuEditItem1"), tr("C&opy"),
                              QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuDecimal = mnuEdit->addMenu(QStringLiteral("&Precision"));
+    mnuDecimal = mnuEdit->addMenu(tr("&Precision"));
     mnuDecimal->setObjectName(QStringLiteral("mnuDecimal"));
     mnuEditItem[2] = mnuDecimal->menuAction();
     mnuEditItem[2]->setObjectName(QStringLiteral("mnuEditItem2"));
     for (size_t i = 0; i < kPrecisions.size(); ++i) {
-        const std::string_view caption = kPrecisions[i].caption;
-        mnuDecimalItem[i] = mnuDecimal->addAction(
-            QLatin1String(caption.data(), qsizetype(caption.size())));
+        const std::string caption(kPrecisions[i].caption);
+        mnuDecimalItem[i] = mnuDecimal->addAction(tr(caption.c_str()));
         mnuDecimalItem[i]->setObjectName(QStringLiteral("mnuDecimalItem%1").arg(i));
         mnuDecimalItem[i]->setCheckable(true);
     }
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpItem[0] = addItem(mnuHelp, QStringLiteral("mnuHelpItem0"),
-                             QStringLiteral("&Contents..."), QKeySequence(Qt::Key_F1));
+    mnuHelpItem[0] = addItem(mnuHelp, QStringLiteral("mnuHelpItem0"), tr("&Contents..."),
+                             QKeySequence(Qt::Key_F1));
     mnuHelpItem[1] = mnuHelp->addSeparator();
-    mnuHelpItem[2] = addItem(mnuHelp, QStringLiteral("mnuHelpItem2"), QStringLiteral("&About..."));
+    mnuHelpItem[2] = addItem(mnuHelp, QStringLiteral("mnuHelpItem2"), tr("&About..."));
 
     connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
     connect(mnuEdit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
@@ -148,13 +146,16 @@ void frmMain::createMenus()
 
 void frmMain::createPopup()
 {
-    mnuPop = new QMenu(QStringLiteral("Popup Menu"), this);
+    mnuPop = new QMenu(tr("Popup Menu"), this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    static const char *const captions[] = {"Ca&lculate", "&Clear", "&Paste",
-                                           "C&opy",      nullptr,  "&Options..."};
+    static const char *const captions[] = {QT_TR_NOOP("Ca&lculate"),
+                                           QT_TR_NOOP("&Clear"),
+                                           QT_TR_NOOP("&Paste"),
+                                           QT_TR_NOOP("C&opy"),
+                                           nullptr,
+                                           QT_TR_NOOP("&Options...")};
     for (size_t i = 0; i < mnuPopItem.size(); ++i) {
-        mnuPopItem[i] = captions[i] ? mnuPop->addAction(QString::fromLatin1(captions[i]))
-                                    : mnuPop->addSeparator();
+        mnuPopItem[i] = captions[i] ? mnuPop->addAction(tr(captions[i])) : mnuPop->addSeparator();
         mnuPopItem[i]->setObjectName(QStringLiteral("mnuPopItem%1").arg(i));
         connect(mnuPopItem[i], &QAction::triggered, this, [this, i] { mnuPopItem_Click(int(i)); });
     }

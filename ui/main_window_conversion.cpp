@@ -7,6 +7,7 @@
 #include "ui/caption.h"
 #include "ui/input_box.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,14 +20,17 @@ int selectedIndex(const QListWidget *list)
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-QString fromView(std::string_view text)
+// A text of the catalogue as the user reads it: its translation when one is loaded, the
+// English text otherwise.
+QString catalogueText(std::string_view english)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const std::string key(english);
+    return QCoreApplication::translate("Catalogue", key.c_str());
 }
 
 void appendText(QListWidget *list, int stringNumber)
 {
-    auto *item = new QListWidgetItem(fromView(conversion::stringText(stringNumber)));
+    auto *item = new QListWidgetItem(catalogueText(conversion::stringText(stringNumber)));
     // One text line a row, as the list's height is made for.
     item->setSizeHint(QSize(0, list->fontMetrics().height()));
     list->addItem(item);
@@ -76,8 +80,8 @@ void frmMain::lstType_Click()
     setLabelCaption(lblOutput, QString());
     if (const conversion::ConversionType *type = conversion::findType(intGroup,
                                                                       selectedIndex(lstType))) {
-        setLabelCaption(lblInput, fromView(type->sourceUnit));
-        setLabelCaption(lblResult, fromView(type->targetUnit));
+        setLabelCaption(lblInput, catalogueText(type->sourceUnit));
+        setLabelCaption(lblResult, catalogueText(type->targetUnit));
     }
 }
 
@@ -123,9 +127,9 @@ void frmMain::Convert(const conversion::Calculation &run)
 void frmMain::inputError()
 {
     showMessage(m_services.messageBox, this,
-                QStringLiteral("You have entered invalid data in the input box."
-                               "\r\nPlease enter numbers, up to ten digits"),
-                messageStyle(48), QStringLiteral("Input Error"));
+                tr("You have entered invalid data in the input box."
+                   "\r\nPlease enter numbers, up to ten digits"),
+                messageStyle(48), tr("Input Error"));
     Clear();
 }
 
@@ -134,7 +138,7 @@ void frmMain::Clear()
     if (!somethingToClear())
         return;
     ClearFields();
-    m_announcer->announce(QStringLiteral("Input and result cleared"));
+    m_announcer->announce(tr("Input and result cleared"));
 }
 
 void frmMain::ClearFields()
@@ -148,8 +152,8 @@ void frmMain::ClearFields()
 void frmMain::NoTypeWarning()
 {
     showMessage(m_services.messageBox, this,
-                QStringLiteral("Please select a conversion type from the Conversion Type list box"),
-                messageStyle(48), QStringLiteral("No Conversion Type"));
+                tr("Please select a conversion type from the Conversion Type list box"),
+                messageStyle(48), tr("No Conversion Type"));
     lstType->setFocus();
 }
 

@@ -14,7 +14,7 @@ void frmMain::StartCalculator()
 {
     // The window's file dialog control: only its title and filter are fixed, and it gives back
     // nothing that outlives one command, so it is set up afresh each time.
-    CommonDialog cdlMain{QStringLiteral("Find Application"), kExecutablesFilter};
+    CommonDialog cdlMain{tr("Find Application"), executablesFilter()};
     ::StartCalculator(m_settings, m_services.profile, m_services.process, m_services.messageBox,
                       m_services.fileDialog, cdlMain, this);
 }

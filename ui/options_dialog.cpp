@@ -91,10 +91,10 @@ frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
     , m_settings(settings)
     , m_fileDialog(fileDialog)
     , m_owner(owner)
-    , cdlPath{QStringLiteral("Calculator Application"), kExecutablesFilter}
+    , cdlPath{tr("Calculator Application"), executablesFilter()}
 {
     setObjectName(QStringLiteral("frmOpt"));
-    setWindowTitle(QStringLiteral("Mensura Options"));
+    setWindowTitle(tr("Mensura Options"));
     setModal(true);
     setFixedSize(px(kClientWidth), px(kClientHeight));
     keepNormal(this);
@@ -115,12 +115,11 @@ frmOpt::~frmOpt() = default;
 
 void frmOpt::createButtons()
 {
-    cmdOK = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK",
-                  twipsRect(15, 2460, 1200, 450));
+    cmdOK = place(new QPushButton(tr("OK"), this), "cmdOK", twipsRect(15, 2460, 1200, 450));
     cmdOK->setDefault(true);
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel",
+    cmdCancel = place(new QPushButton(tr("Cancel"), this), "cmdCancel",
                       twipsRect(1605, 2460, 1200, 450));
-    cmdApply = place(new QPushButton(QStringLiteral("Apply"), this), "cmdApply",
+    cmdApply = place(new QPushButton(tr("Apply"), this), "cmdApply",
                      twipsRect(3165, 2460, 1200, 450));
 
     tabOpt = place(new QTabWidget(this), "tabOpt", twipsRect(15, 15, 4350, 2400));
@@ -152,27 +151,27 @@ void frmOpt::showSheet(int index)
 
 void frmOpt::createStatusBarTab()
 {
-    QWidget *tab = addTab(QStringLiteral("Status Bar"));
+    QWidget *tab = addTab(tr("Status Bar"));
     fraSBopt = makeFrame(tab, "fraSBopt", twipsRect(1230, 435, 1950, 1770));
-    chkSBvis = makeFrameTitle(fraSBopt, "chkSBvis", QStringLiteral("Status Bar Visible"),
+    chkSBvis = makeFrameTitle(fraSBopt, "chkSBvis", tr("Status Bar Visible"),
                               twipsRect(225, -60, 1500, 300));
-    chkSBdate = place(new QCheckBox(QStringLiteral("Show Date"), fraSBopt), "chkSBdate",
+    chkSBdate = place(new QCheckBox(tr("Show Date"), fraSBopt), "chkSBdate",
                       twipsRect(225, 510, 1200, 300));
-    chkSBtime = place(new QCheckBox(QStringLiteral("Show Time"), fraSBopt), "chkSBtime",
+    chkSBtime = place(new QCheckBox(tr("Show Time"), fraSBopt), "chkSBtime",
                       twipsRect(225, 1110, 1200, 300));
 }
 
 void frmOpt::createToolBarTab()
 {
-    QWidget *tab = addTab(QStringLiteral("Tool Bar"));
+    QWidget *tab = addTab(tr("Tool Bar"));
     fraTbOpt = makeFrame(tab, "fraTbOpt", twipsRect(1230, 435, 1950, 1755));
-    chkTbVis = makeFrameTitle(fraTbOpt, "chkTbVis", QStringLiteral("Toolbar Visible"),
+    chkTbVis = makeFrameTitle(fraTbOpt, "chkTbVis", tr("Toolbar Visible"),
                               twipsRect(225, -60, 1395, 300));
-    optTBplace[1] = place(new QRadioButton(QStringLiteral("Toolbar on top"), fraTbOpt),
-                          "optTBplace1", twipsRect(225, 345, 1365, 300));
-    optTBplace[2] = place(new QRadioButton(QStringLiteral("Toolbar on bottom"), fraTbOpt),
-                          "optTBplace2", twipsRect(225, 780, 1635, 300));
-    chkToolTip = place(new QCheckBox(QStringLiteral("Show Tooltips"), fraTbOpt), "chkToolTip",
+    optTBplace[1] = place(new QRadioButton(tr("Toolbar on top"), fraTbOpt), "optTBplace1",
+                          twipsRect(225, 345, 1365, 300));
+    optTBplace[2] = place(new QRadioButton(tr("Toolbar on bottom"), fraTbOpt), "optTBplace2",
+                          twipsRect(225, 780, 1635, 300));
+    chkToolTip = place(new QCheckBox(tr("Show Tooltips"), fraTbOpt), "chkToolTip",
                        twipsRect(225, 1245, 1365, 270));
     m_tbPlaceGroup = new QButtonGroup(this);
     m_tbPlaceGroup->addButton(optTBplace[1], 1);
@@ -181,25 +180,24 @@ void frmOpt::createToolBarTab()
 
 void frmOpt::createCalculatorTab()
 {
-    QWidget *tab = addTab(QStringLiteral("Calculator"));
-    optUseWinCalc = place(new QRadioButton(QStringLiteral("Use Windows Calculator"), tab),
-                          "optUseWinCalc", twipsRect(105, 390, 1995, 300));
-    optUseApp = place(new QRadioButton(QStringLiteral("Use this Application"), tab), "optUseApp",
+    QWidget *tab = addTab(tr("Calculator"));
+    optUseWinCalc = place(new QRadioButton(tr("Use Windows Calculator"), tab), "optUseWinCalc",
+                          twipsRect(105, 390, 1995, 300));
+    optUseApp = place(new QRadioButton(tr("Use this Application"), tab), "optUseApp",
                       twipsRect(2415, 390, 1740, 300));
-    fraStyle = makeFrame(tab, "fraStyle", twipsRect(465, 795, 1395, 1410), QStringLiteral("Style"));
-    optStyle[0] = place(new QRadioButton(QStringLiteral("Scientific"), fraStyle), "optStyle0",
+    fraStyle = makeFrame(tab, "fraStyle", twipsRect(465, 795, 1395, 1410), tr("Style"));
+    optStyle[0] = place(new QRadioButton(tr("Scientific"), fraStyle), "optStyle0",
                         twipsRect(225, 240, 945, 330));
-    optStyle[1] = place(new QRadioButton(QStringLiteral("Standard"), fraStyle), "optStyle1",
+    optStyle[1] = place(new QRadioButton(tr("Standard"), fraStyle), "optStyle1",
                         twipsRect(210, 870, 900, 300));
     m_styleGroup = new QButtonGroup(this);
     m_styleGroup->addButton(optStyle[0], 0);
     m_styleGroup->addButton(optStyle[1], 1);
-    lblPathName = place(new QLabel(QStringLiteral("Path"), tab), "lblPathName",
-                        twipsRect(2355, 810, 330, 195));
+    lblPathName = place(new QLabel(tr("Path"), tab), "lblPathName", twipsRect(2355, 810, 330, 195));
     txtPathName = place(new QLineEdit(tab), "txtPathName", twipsRect(2370, 1005, 1725, 300));
-    txtPathName->setAccessibleName(QStringLiteral("Path"));
+    txtPathName->setAccessibleName(tr("Path"));
     lblPathName->setBuddy(txtPathName);
-    cmdBrowse = place(new QPushButton(QStringLiteral("Browse..."), tab), "cmdBrowse",
+    cmdBrowse = place(new QPushButton(tr("Browse..."), tab), "cmdBrowse",
                       twipsRect(3060, 1620, 1035, 375));
 }
 

@@ -18,7 +18,8 @@ std::unique_ptr<frmMain> StartUp(SingleInstance &instance, AppSettings &settings
     // message of a later start, the help viewer, the file dialog.
     QApplication::setWindowIcon(programIcon());
     if (!instance.tryLock()) {
-        showMessage(services.messageBox, nullptr, QStringLiteral("Mensura is already running."),
+        showMessage(services.messageBox, nullptr,
+                    QCoreApplication::translate("StartUp", "Mensura is already running."),
                     messageStyle(64), QStringLiteral("Mensura"));
         instance.activateRunning();
         return nullptr;

@@ -89,14 +89,14 @@ QWidget *createViewer(const QString &path)
 
     auto *contents = new QToolButton(window);
     contents->setObjectName(QStringLiteral("helpContents"));
-    contents->setText(QStringLiteral("&Contents"));
+    contents->setText(QCoreApplication::translate("HelpViewer", "&Contents"));
     auto *back = new QToolButton(window);
     back->setObjectName(QStringLiteral("helpBack"));
-    back->setText(QStringLiteral("&Back"));
+    back->setText(QCoreApplication::translate("HelpViewer", "&Back"));
     back->setEnabled(false);
     auto *forward = new QToolButton(window);
     forward->setObjectName(QStringLiteral("helpForward"));
-    forward->setText(QStringLiteral("&Forward"));
+    forward->setText(QCoreApplication::translate("HelpViewer", "&Forward"));
     forward->setEnabled(false);
 
     auto *browser = new HelpBrowser(window);
@@ -119,7 +119,8 @@ QWidget *createViewer(const QString &path)
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser] {
         const QString title = browser->documentTitle();
-        window->setWindowTitle(title.isEmpty() ? QStringLiteral("Mensura Help") : title);
+        window->setWindowTitle(
+            title.isEmpty() ? QCoreApplication::translate("HelpViewer", "Mensura Help") : title);
     });
     browser->setSource(QUrl::fromLocalFile(path));
     return window;
@@ -164,8 +165,10 @@ bool HelpViewer::showContents(QWidget *owner, const QString &helpFile)
 {
     const QString path = locate(helpFile);
     if (path.isEmpty()) {
-        QMessageBox::warning(owner, QStringLiteral("Mensura Help"),
-                             QStringLiteral("Cannot open the help file %1.").arg(helpFile));
+        QMessageBox::warning(
+            owner, QCoreApplication::translate("HelpViewer", "Mensura Help"),
+            QCoreApplication::translate("HelpViewer", "Cannot open the help file %1.")
+                .arg(helpFile));
         return false;
     }
     if (!m_window) {

@@ -1,0 +1,30 @@
+#pragma once
+
+// The program in the user's language. Mensura is written in English; a translation is laid over
+// it when the user's language is one Mensura ships (German, French, Spanish, Russian), and for
+// any other (C, POSIX, English, a language not shipped) nothing is loaded and every text stays
+// as written. The translations are built from translations/mensura_LL.ts and carried inside the
+// programs under :/i18n.
+
+#include <QString>
+#include <QStringList>
+
+namespace translations {
+
+// Whether Qt's own texts (its dialogs' buttons and the like) are translated along with ours.
+enum class QtTexts { Ours, OursAndQt };
+
+// The folder in the programs' resources that holds mensura_LL.qm.
+inline const QString kBuiltIn = QStringLiteral(":/i18n");
+
+// Installs on the running application the translation of the first of languages (as
+// QLocale::uiLanguages() gives them, the most wanted first) for which folder holds one, and with
+// OursAndQt Qt's "qtbase" translation of that language from Qt's translations folder. An English
+// language earlier in the list wins over any translation: nothing is loaded then. Returns the
+// language loaded ("de"), or empty text when none was. Called once, before any window.
+QString load(const QStringList &languages, QtTexts qt, const QString &folder = kBuiltIn);
+
+// load() for the languages of the user's locale.
+QString loadForUser(QtTexts qt);
+
+} // namespace translations
