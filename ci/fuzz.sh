@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes the number parser and writer, the query grammar and the settings load (fuzz/) with libFuzzer, on every
-# core, and fails when a fuzzer finds a crash, a hang, a broken property or memory beyond 1 GB.
+# Fuzzes the number parser and writer, the query grammar, the search helper's D-Bus methods and
+# the settings load (fuzz/) with libFuzzer, on every core, and fails when a fuzzer finds a crash, a hang, a broken property or memory beyond 1 GB.
 # Installs what it needs on Debian 12 (as root or with sudo).
 #
 # Two passes a fuzzer, one after the other:
 #   depth     built with the undefined-behaviour sanitizer alone, at full speed, until the
 #             fuzzer has run its goal of inputs (10 M for the number and settings fuzzers, 1 M
-#             for the query grammar, 3 M for the settings file) or its share of the time is up;
+#             for the query grammar, 100 k for the search helper's methods, 3 M for the settings
+#             file) or its share of the time is up;
 #   address   built with the address sanitizer too, a shorter run that starts from everything
 #             the depth pass found, so each of those inputs also runs with memory checked.
 # Before them, the settings file's fuzzer reads three large files once each, under its time limit.
@@ -42,17 +43,20 @@ rss_limit_mb=1024
 declare -A seeds=(
     [fuzz_number]="number"
     [fuzz_query]="query"
+    [fuzz_search]="search"
     [fuzz_settings]="entries settings"
     [fuzz_settings_ini]="settings"
 )
 declare -A dictionaries=(
     [fuzz_query]=fuzz/query.dict
+    [fuzz_search]=fuzz/query.dict
     [fuzz_settings]=fuzz/settings.dict
     [fuzz_settings_ini]=fuzz/settings.dict
 )
 declare -A goals=(
     [fuzz_number]=10000000
     [fuzz_query]=1000000
+    [fuzz_search]=100000
     [fuzz_settings]=10000000
     [fuzz_settings_ini]=3000000
 )
@@ -64,6 +68,7 @@ declare -A goals=(
 # address pass runs about three times slower, and gets three times the limit.
 declare -A max_lens=(
     [fuzz_settings_ini]=1048576
+    [fuzz_search]=16384
 )
 declare -A timeouts=(
     [fuzz_settings_ini]=3
@@ -71,10 +76,11 @@ declare -A timeouts=(
 declare -A weights=(
     [fuzz_number]=36
     [fuzz_query]=20
+    [fuzz_search]=300
     [fuzz_settings]=20
     [fuzz_settings_ini]=44
 )
-all=(fuzz_number fuzz_query fuzz_settings fuzz_settings_ini)
+all=(fuzz_number fuzz_query fuzz_search fuzz_settings fuzz_settings_ini)
 
 if [ $# -gt 0 ]; then
     chosen=("$@")

@@ -3,6 +3,7 @@
 #include "platform/qt/x11_selection_owner.h"
 #include "search/krunner_runner.h"
 #include "search/lifetime.h"
+#include "search/mensura_launcher.h"
 #include "search/search_provider.h"
 #include "search/search_service.h"
 #include "translations/loader.h"
@@ -15,6 +16,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -23,11 +28,43 @@ namespace {
 constexpr char kBusName[] = "io.github.mensura.Mensura.SearchProvider";
 constexpr char kProviderPath[] = "/io/github/mensura/Mensura/SearchProvider";
 constexpr char kRunnerPath[] = "/io/github/mensura/Mensura/KRunner";
+// Mensura's own single-instance name, which a running Mensura owns.
+constexpr char kMensuraName[] = "io.github.mensura.Mensura";
 // The shell asks again for every key typed; a pause longer than this ends the search.
 constexpr auto kIdle = 30s;
 // How long copied text stays on offer after the last copy when nothing else takes the
 // selections: long enough for the paste it was copied for, and not a process kept for a day.
 constexpr auto kHold = 60min;
+// How long a started Mensura may take to take its name before a later open starts it again.
+constexpr auto kStartGrace = 20s;
+// How long a clipboard manager may take to save the copied text when the helper ends.
+constexpr auto kHandOver = 3s;
+
+// A time from the environment in milliseconds, for the tests (which cannot wait half a minute
+// for an idle end): MENSURA_SEARCH_IDLE_MS and MENSURA_SEARCH_HOLD_MS set the idle and the
+// hold time. Anything but a whole number above zero leaves the given time.
+std::chrono::milliseconds timeFromEnvironment(const char *name, std::chrono::milliseconds given)
+{
+    const char *text = std::getenv(name);
+    if (!text || !*text)
+        return given;
+    char *end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return *end == '\0' && value > 0 ? std::chrono::milliseconds(value) : given;
+}
+
+// A service keeps nothing of whoever started the bus: the standard streams it inherited may be
+// a pipe that a shell waits on until every writer has closed it.
+void leaveInheritedStreams()
+{
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0)
+        return;
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        dup2(null, stream);
+    if (null > STDERR_FILENO)
+        close(null);
+}
 
 // The installed mensura, found from where this helper is: the folder of programs seen from
 // the helper's folder once installed, or the same folder in the build tree.
@@ -43,8 +80,7 @@ QString mensuraProgram()
     return {};
 }
 
-// Started as a later start from the desktop would be: a running Mensura brings its window to
-// the front and the new process ends.
+// Started as the desktop starts it, when no Mensura runs on the bus.
 bool startMensura()
 {
     const QString program = mensuraProgram();
@@ -66,10 +102,16 @@ int main(int argc, char *argv[])
         return 1;
     }
     X11SelectionOwner selections;
-    search::Lifetime lifetime(kIdle, kHold);
-    search::SearchService service(selections, lifetime, startMensura);
+    search::Lifetime lifetime(timeFromEnvironment("MENSURA_SEARCH_IDLE_MS", kIdle),
+                              timeFromEnvironment("MENSURA_SEARCH_HOLD_MS", kHold));
+    search::MensuraLauncher launcher(bus, QLatin1String(kMensuraName), startMensura, kStartGrace);
+    search::SearchService service(selections, lifetime, [&launcher] { return launcher.open(); });
     selections.setReleasedHandler([&lifetime] { lifetime.release(); });
     QObject::connect(&lifetime, &search::Lifetime::expired, &app, &QCoreApplication::quit);
+    // The bus is gone (the session has ended): nothing can call any more.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), &app,
+                SLOT(quit()));
 
     search::SearchProvider provider(service);
     search::KRunnerRunner runner(service);
@@ -86,5 +128,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "mensura-search: %s is taken\n", kBusName);
         return 1;
     }
-    return app.exec();
+    leaveInheritedStreams();
+    const int status = app.exec();
+    // A call from now on starts a new helper, instead of finding the objects of this one gone.
+    bus.unregisterService(QLatin1String(kBusName));
+    // Copied text lives on after the helper where a clipboard manager takes it.
+    selections.handOver(kHandOver);
+    return status;
 }

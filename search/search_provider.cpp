@@ -4,7 +4,17 @@
 
 #include <QDBusMetaType>
 
+#include <algorithm>
+
 namespace search {
+
+namespace {
+
+// A shell shows a few results of each provider and asks for the metas of those alone; a longer
+// list gets the metas of its first ids, so that the reply stays far below what the bus carries.
+constexpr qsizetype kMostMetas = 100;
+
+} // namespace
 
 SearchProvider::SearchProvider(SearchService &service, QObject *parent)
     : QObject(parent)
@@ -35,7 +45,7 @@ QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList &identifiers
 {
     m_service.touch();
     QList<QVariantMap> metas;
-    for (const QString &id : identifiers) {
+    for (const QString &id : identifiers.first(std::min(identifiers.size(), kMostMetas))) {
         const std::optional<Result> result = m_service.find(id);
         if (!result)
             continue;

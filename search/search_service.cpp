@@ -22,12 +22,20 @@ SearchService::SearchService(SelectionOwner &selections, Lifetime &lifetime,
 
 QString SearchService::query(const QStringList &terms)
 {
-    return terms.join(QLatin1Char(' '));
+    QString query;
+    for (qsizetype i = 0; i < terms.size() && query.size() <= kLongestQuery; ++i) {
+        if (i > 0)
+            query += QLatin1Char(' ');
+        query += QStringView(terms.at(i)).left(kLongestQuery + 1);
+    }
+    return query;
 }
 
 std::optional<Result> SearchService::find(const QString &query)
 {
     m_lifetime.touch();
+    if (query.size() > kLongestQuery)
+        return std::nullopt;
     // The window reads and writes numbers with the system's decimal separator; so does the
     // search.
     const char separator = QLocale::system().decimalPoint() == QLatin1String(",") ? ',' : '.';

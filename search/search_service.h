@@ -36,12 +36,17 @@ struct Result
 class SearchService
 {
 public:
+    // The longest query read, in UTF-16 units, far beyond what anyone types into a search
+    // field: a longer one is not a conversion, and is not even put together from its words.
+    static constexpr qsizetype kLongestQuery = 1024;
+
     // openMensura starts the program (which activates a running one instead); false when it
     // cannot be started.
     SearchService(SelectionOwner &selections, Lifetime &lifetime,
                   std::function<bool()> openMensura);
 
-    // The query that a desktop's search terms spell.
+    // The query that a desktop's search terms spell; once it is longer than kLongestQuery,
+    // the words after are left out, as they could not make it a conversion.
     static QString query(const QStringList &terms);
 
     // The answer to a query, or nothing when the query is not a conversion of the catalogue.

@@ -1,6 +1,7 @@
 #include "ui/about_dialog.h"
 
 #include "ui/fixed_dialog.h"
+#include "ui/layout_fit.h"
 #include "ui/pictures.h"
 #include "ui/readable_colour.h"
 #include "ui/twips.h"
@@ -60,6 +61,10 @@ frmAbout::frmAbout(QWidget *owner)
     addLabel("Label8", 2220, 1800, QStringLiteral("1.8.0"), 9.75);
     addLabel("Label6", 150, 2100, tr("E-Mail:"), 9.75);
     addLabel("Label9", 2220, 2100, QStringLiteral("mensura@example.org"), 9.75);
+
+    if (translationLoaded())
+        setFixedSize(growToFit(this));
+    mirrorPlacement(this);
 
     cmdOk->setFocus();
     if (owner)

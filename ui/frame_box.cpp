@@ -33,11 +33,16 @@ QRect FrameBox::captionRect() const
         // As far as the title shows something: its box and text, not the room it was widened to.
         const QRect title = m_title->geometry().translated(-pos());
         const int width = std::min(title.width(), m_title->sizeHint().width());
-        return QRect(title.left(), title.top(), width, title.height());
+        // A right-to-left title shows its box and text at its right end.
+        const int left = m_title->isRightToLeft() ? title.right() + 1 - width : title.left();
+        return QRect(left, title.top(), width, title.height());
     }
     if (title().isEmpty())
         return {};
-    return QRect(kCaptionLeft, 0, fontMetrics().horizontalAdvance(title()), fontMetrics().height());
+    const int width = fontMetrics().horizontalAdvance(title());
+    // As far from the right edge under a right-to-left layout.
+    const int left = isRightToLeft() ? this->width() - kCaptionLeft - width : kCaptionLeft;
+    return QRect(left, 0, width, fontMetrics().height());
 }
 
 void FrameBox::paintEvent(QPaintEvent *)

@@ -75,6 +75,16 @@ void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &prev
         viewport()->update();
 }
 
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    // A choice made without the keys or the mouse (Qt's accessible list selects a row and
+    // leaves the current entry where it was) moves the current entry to it, the choice kept.
+    const QModelIndexList chosen = selectionModel()->selectedIndexes();
+    if (chosen.size() == 1 && chosen.first() != currentIndex())
+        selectionModel()->setCurrentIndex(chosen.first(), QItemSelectionModel::NoUpdate);
+}
+
 QRect ListBox::focusEntryRect() const
 {
     if (QListWidgetItem *entry = currentItem() ? currentItem() : item(0))

@@ -4,6 +4,7 @@
 #include "settings/settings_io.h"
 #include "ui/announcer.h"
 #include "ui/input_box.h"
+#include "ui/layout_fit.h"
 #include "ui/list_box.h"
 #include "ui/panel3d.h"
 #include "ui/pictures.h"
@@ -112,6 +113,9 @@ frmMain::frmMain(struct AppSettings &settings, Services &services, QWidget *pare
     connectControls();
 
     applyReadableColours();
+    if (translationLoaded())
+        fitTranslation();
+    mirrorForDirection();
 
     // Fixed border: the window has exactly the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

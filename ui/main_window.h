@@ -87,6 +87,10 @@ private:
     void connectControls();
     // Text colours that read on the backgrounds the window fixes, under any desktop palette.
     void applyReadableColours();
+    // With a translation loaded, grows the controls whose captions need more room.
+    void fitTranslation();
+    // Under a right-to-left layout, mirrors every placed control.
+    void mirrorForDirection();
 
     // Settings.
     void LoadSettings();

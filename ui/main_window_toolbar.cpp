@@ -50,13 +50,20 @@ void frmMain::cmdTBar_MouseMove(int index, int x, int y)
     if (!Timer3->isActive())
         Timer3->start();
     m_services.capture.sendMovesTo(button);
-    const int left = twips(button->x()) + kTipRight;
+    ToolTip->setCaption(button->property("Tag").toString());
+    ToolTip->resize(ToolTip->captionWidth() + kTipPadding, ToolTip->height());
+    // The placement counts from the button's left edge as a left-to-right window has it.
+    const int buttonLeft = button->isRightToLeft()
+                               ? button->parentWidget()->width() - button->x() - button->width()
+                               : button->x();
     const int top = twips(button->y())
                     + (m_settings.intTBPosition == 1 ? kTipDownUnderTopBar
                                                      : kTipDownAboveBottomBar);
-    ToolTip->move(px(left), px(top));
-    ToolTip->setCaption(button->property("Tag").toString());
-    ToolTip->resize(ToolTip->captionWidth() + kTipPadding, ToolTip->height());
+    // A tip that would run past the window's edge moves back just far enough to show whole.
+    const int left = std::min(px(twips(buttonLeft) + kTipRight),
+                              m_client->width() - ToolTip->width());
+    ToolTip->move(ToolTip->isRightToLeft() ? m_client->width() - left - ToolTip->width() : left,
+                  px(top));
 }
 
 void frmMain::Timer3_Timer()

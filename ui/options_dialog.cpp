@@ -4,6 +4,7 @@
 #include "ui/caption_fitting.h"
 #include "ui/fixed_dialog.h"
 #include "ui/frame_box.h"
+#include "ui/layout_fit.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -102,8 +103,17 @@ frmOpt::frmOpt(AppSettings &settings, FileDialog &fileDialog, frmMain &owner)
     createStatusBarTab();
     createToolBarTab();
     createCalculatorTab();
-    // The boxes are sized for a narrow 8-point font, and most desktops' fonts are wider.
-    fitCaptions(this, kPointSize, kFloorPointSize);
+    if (translationLoaded()) {
+        // A translation's captions take the room they need in the window's own font size.
+        QFont full = font();
+        full.setPointSizeF(kPointSize);
+        setFont(full);
+        setFixedSize(growToFit(this));
+    } else {
+        // The boxes are sized for a narrow 8-point font, and most desktops' fonts are wider.
+        fitCaptions(this, kPointSize, kFloorPointSize);
+    }
+    mirrorPlacement(this);
     setKeyboardOrder();
     connectControls();
     Form_Load();

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -95,6 +96,8 @@ void Panel3D::paintEvent(QPaintEvent *)
     painter.setPen(
         textColourOn(palette().color(QPalette::Window), palette().color(QPalette::WindowText)));
     painter.setFont(captionFont());
-    painter.drawText(captionArea(r), int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
+    // A caption on the left goes to the right under a right-to-left layout.
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), m_alignment);
+    painter.drawText(captionArea(r), int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                      m_caption);
 }

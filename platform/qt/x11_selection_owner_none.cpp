@@ -18,6 +18,11 @@ bool X11SelectionOwner::holding() const
     return false;
 }
 
+bool X11SelectionOwner::handOver(std::chrono::milliseconds)
+{
+    return false;
+}
+
 void X11SelectionOwner::setReleasedHandler(std::function<void()> handler)
 {
     m_released = std::move(handler);

@@ -3,6 +3,7 @@
 #include "test_main.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 namespace {
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void noMenuShowsReturn();
     void longResultRunsUnderTheTypeList();
     void theKeyboardWayTheManualTells();
+    void aPickThroughTheAccessibleListMovesTheKeys_data();
+    void aPickThroughTheAccessibleListMovesTheKeys();
 };
 
 void ListsAndKeysTest::nothingIsCurrentUntilTheUserPicks()
@@ -300,6 +303,59 @@ void ListsAndKeysTest::theKeyboardWayTheManualTells()
     // The group list kept its pick on the way through, and so did the type list.
     QCOMPARE(f.lstGroup()->currentRow(), 1);
     QCOMPARE(f.lstType()->currentRow(), 0);
+}
+
+void ListsAndKeysTest::aPickThroughTheAccessibleListMovesTheKeys_data()
+{
+    QTest::addColumn<bool>("typeList"); // else the group list
+    QTest::addColumn<bool>("byCell"); // the entry's own toggle, else the list's row selection
+    QTest::addColumn<int>("before"); // the current entry before the pick, or none
+    QTest::addColumn<int>("picked");
+    QTest::newRow("group, the list selects") << false << false << -1 << 2;
+    QTest::newRow("group, the entry toggles") << false << true << -1 << 2;
+    QTest::newRow("group, away from the current") << false << false << 0 << 2;
+    // The last types lie below the list's visible part.
+    QTest::newRow("type, scrolled into view") << true << false << 1 << 10;
+    QTest::newRow("type, the entry toggles") << true << true << -1 << 9;
+}
+
+void ListsAndKeysTest::aPickThroughTheAccessibleListMovesTheKeys()
+{
+    // A screen reader or a switch device picks an entry through the accessibility interface;
+    // the keys then go on from that entry, and the focus mark is on it.
+    QFETCH(bool, typeList);
+    QFETCH(bool, byCell);
+    QFETCH(int, before);
+    QFETCH(int, picked);
+    WindowFixture f;
+    frmMain *w = f.load();
+    if (typeList)
+        f.pick(1, -1); // Length Conversions
+    QListWidget *list = typeList ? f.lstType() : f.lstGroup();
+    if (before >= 0)
+        list->setCurrentRow(before);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessible && accessible->tableInterface());
+    if (byCell) {
+        QAccessibleInterface *cell = accessible->tableInterface()->cellAt(picked, 0);
+        QVERIFY(cell && cell->actionInterface());
+        cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        QVERIFY(accessible->tableInterface()->selectRow(picked));
+    }
+    QCOMPARE(list->row(list->selectedItems().value(0)), picked);
+    QCOMPARE(list->currentRow(), picked);
+    if (typeList)
+        QCOMPARE(f.label("lblInput")->text(), f.lstType()->item(picked)->text().section(' ', 0, 0));
+    else
+        QVERIFY(f.lstType()->count() > 0);
+
+    QTest::keyClick(w, typeList ? Qt::Key_T : Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentRow(), picked);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), picked + 1);
+    QCOMPARE(list->row(list->selectedItems().value(0)), picked + 1);
 }
 
 MENSURA_TEST_MAIN(ListsAndKeysTest)

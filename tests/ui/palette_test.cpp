@@ -422,6 +422,8 @@ void PaletteTest::focusedListMarksItsEntry_data()
         QTest::addRow("%s, group list, one chosen", palette) << palette << false << 2 << -1;
         QTest::addRow("%s, type list, nothing chosen", palette) << palette << true << 1 << -1;
         QTest::addRow("%s, type list, one chosen", palette) << palette << true << 1 << 3;
+        // The list has scrolled to show its last entry, and the mark goes with the entry.
+        QTest::addRow("%s, type list, last chosen", palette) << palette << true << 1 << 11;
         QTest::addRow("%s, type list, empty", palette) << palette << true << -1 << -1;
     }
 }

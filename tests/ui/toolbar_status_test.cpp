@@ -124,10 +124,11 @@ void ToolbarStatusTest::tipPlacement_data()
     QTest::addColumn<QString>("position");
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("twips");
-    QTest::newRow("exit, bar on top") << "1" << 5 << QPoint(3190, 715);
-    QTest::newRow("exit, bar at the bottom") << "2" << 5 << QPoint(3190, 2915);
-    QTest::newRow("copy, bar on top") << "1" << 7 << QPoint(6565, 715);
-    QTest::newRow("position 5 places as the bottom") << "5" << 0 << QPoint(115, 2915);
+    QTest::addColumn<bool>("atTheEdge"); // moved back from the window's edge to show whole
+    QTest::newRow("exit, bar on top") << "1" << 5 << QPoint(3190, 715) << false;
+    QTest::newRow("exit, bar at the bottom") << "2" << 5 << QPoint(3190, 2915) << false;
+    QTest::newRow("copy, bar on top") << "1" << 7 << QPoint(6565, 715) << true;
+    QTest::newRow("position 5 places as the bottom") << "5" << 0 << QPoint(115, 2915) << false;
 }
 
 void ToolbarStatusTest::tipPlacement()
@@ -135,13 +136,20 @@ void ToolbarStatusTest::tipPlacement()
     QFETCH(QString, position);
     QFETCH(int, button);
     QFETCH(QPoint, twips);
+    QFETCH(bool, atTheEdge);
     WindowFixture f;
     f.store("ToolBar/Position", position);
     f.load();
     moveOn(f.button(button), QPoint(1, 1));
     fire(f.find<QTimer>("Timer3"));
     auto *tip = f.find<Panel3D>("ToolTip");
-    QCOMPARE(tip->pos(), QPoint(px(twips.x()), px(twips.y())));
+    const int edge = tip->parentWidget()->width();
+    if (atTheEdge) {
+        QVERIFY(px(twips.x()) + tip->width() > edge);
+        QCOMPARE(tip->pos(), QPoint(edge - tip->width(), px(twips.y())));
+    } else {
+        QCOMPARE(tip->pos(), QPoint(px(twips.x()), px(twips.y())));
+    }
     QCOMPARE(tip->height(), px(240));
     // Above the lists and labels.
     QCOMPARE(tip->parentWidget()->children().last(), tip);
