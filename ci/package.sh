@@ -7,13 +7,16 @@
 # Clones the committed HEAD twice and builds each clone with dpkg-buildpackage (the source
 # package and the binary ones), the two under different paths, umasks, time zones, locales,
 # build dates and job counts; the .debs must be byte for byte the same, or diffoscope shows where
-# they differ. Then lintian checks the source and the binary packages (any tag fails, pedantic
-# and informational ones too, unless debian/ overrides it with its reason), hardening-check the
-# executable, and no executable may carry a RUNPATH that reaches outside the system's libraries.
+# they differ; every file in them carries the date of the changelog's latest entry. Then lintian
+# checks the source and the binary packages (any tag fails, pedantic and informational ones
+# too, unless debian/ overrides it with its reason), hardening-check the executables, which
+# must all link the shared C++ library, and no executable may carry a RUNPATH that reaches
+# outside the system's libraries.
 # The package must carry exactly the files that `cmake --install` installs. The autopkgtest
 # (debian/tests) runs on this machine against the packages just built. Then mensura_<version>_
 # <arch>.deb is installed with apt-get, the installed desktop entry and AppStream metainfo are
-# validated, the installed files checked, the installed mensura-convert run, and
+# validated, appstreamcli's search must find Mensura by the words users type, the installed
+# files are checked, the installed mensura-convert run, and
 # /usr/bin/mensura is started on a headless X server
 # with a window manager and a fresh home folder: it opens its help, closes with File > Exit
 # (Ctrl+X) and must have saved its settings. A copy installed under a private prefix must find its
@@ -36,7 +39,8 @@ jobs=${MENSURA_JOBS:-$(nproc)}
 . scripts/install_missing.sh
 packages=(
     # the build dependencies in debian/control (dpkg-checkbuilddeps checks them below)
-    debhelper cmake ninja-build pkgconf libxcb1-dev qt6-base-dev qt6-svg-dev
+    debhelper cmake ninja-build pkgconf libxcb1-dev qt6-base-dev qt6-svg-dev qt6-tools-dev
+    qt6-l10n-tools po4a gettext
     # dpkg-buildpackage; file tells the executables apart; the second build's date and locale
     dpkg-dev file faketime locales
     # the packages' checks: lintian, hardening-check (devscripts), readelf (binutils), the report
@@ -168,6 +172,13 @@ changes=$(realpath "$out_dir/mensura_${version}_${arch}.changes")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package is not version $version"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package is not for $arch"
 dpkg-deb -I "$deb"
+# Every file carries the date of the changelog's latest entry, the day the version was made.
+changelog_date=$(cd "$first" && dpkg-parsechangelog -S Timestamp)
+mtimes=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{print $4 " " $5}' \
+    | sort -u)
+[ "$mtimes" = "$(date -u -d "@$changelog_date" '+%F %T')" ] \
+    || fail "the package's files are not all dated $(date -u -d "@$changelog_date" '+%F %T'): $mtimes"
+echo "every file in the package is dated $mtimes, as the changelog's latest entry"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
     || fail "the package does not depend on the Qt libraries: was dpkg-shlibdeps run?"
 dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' \
@@ -201,10 +212,13 @@ dpkg-deb -x "$deb" "$tmp/deb"
 mapfile -t packaged < <(elf_files "$tmp/deb")
 [ ${#packaged[@]} -gt 0 ] || fail "the package carries no executable"
 for exe in "${packaged[@]}"; do
+    # Every program links the shared C++ run-time library, so that a fix to it reaches them all.
+    readelf -d "$exe" | grep -q 'NEEDED.*\[libstdc++\.so\.6\]' \
+        || fail "the packaged $(basename "$exe") does not link the shared C++ library"
     flags=(--nocfprotection)
     # hardening-check finds no fortified call in mensura-convert, and there is none to find: its
     # own calls that _FORTIFY_SOURCE could check copy within strings, whose sizes the compiler
-    # does not know, and the parts of the C++ library linked into it come as Debian built them.
+    # does not know (lintian, which knows which calls could be checked, has nothing to say).
     # That it was compiled with the flag is read from the build's own commands instead.
     [ "$(basename "$exe")" = mensura-convert ] && flags+=(--nofortify)
     hardening-check "${flags[@]}" "$exe" \
@@ -218,10 +232,9 @@ echo "the packaged executables carry no RUNPATH"
 # A copy installed under any prefix finds its help file through <prefix>/share/mensura.
 step "Install under a private prefix: the package carries the same files"
 cmake --install "$obj" --prefix "$tmp/prefix" >/dev/null
-# Beside what CMake installs, the package holds only its lintian overrides.
 (cd "$tmp/prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort) >"$tmp/installed.txt"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/||p' | grep -v -e '/$' -e '^$' \
-    | grep -vx 'share/lintian/overrides/mensura' | sort >"$tmp/packaged.txt"
+    | sort >"$tmp/packaged.txt"
 diff -u "$tmp/installed.txt" "$tmp/packaged.txt" \
     || fail "the package and cmake --install do not carry the same files (- installed, + packaged)"
 echo "the package carries the $(wc -l <"$tmp/installed.txt") files that cmake --install installs"
@@ -229,17 +242,20 @@ echo "the package carries the $(wc -l <"$tmp/installed.txt") files that cmake --
 step "autopkgtest"
 # On this machine (the null testbed), against the packages just built. Every test must pass.
 # autopkgtest does not wait for another install to let go of the package database, as
-# install_missing does: it is tried again then, up to three times in all.
+# install_missing does, and stops when it finds one under way: it is tried again then, up to
+# three times in all.
 for try in 1 2 3; do
     status=0
     autopkgtest --summary-file "$tmp/autopkgtest.summary" "$changes" -- null 2>&1 \
         | tee "$tmp/autopkgtest.log" || status=$?
-    grep -q 'Could not get lock /var/lib/dpkg/' "$tmp/autopkgtest.log" || break
+    [ "$status" -eq 0 ] && break
+    grep -q -e 'Could not get lock /var/lib/dpkg/' -e 'dpkg frontend lock was locked by another' \
+        -e '/var/lib/dpkg/updates contains some files' "$tmp/autopkgtest.log" || break
     [ "$try" -lt 3 ] && { echo "another install held the package database: trying again"; sleep 30; }
 done
 cat "$tmp/autopkgtest.summary"
 [ "$status" -eq 0 ] || fail "autopkgtest failed (status $status)"
-for test in smoke convert; do
+for test in smoke convert search; do
     grep -q "^$test  *PASS" "$tmp/autopkgtest.summary" || fail "the $test test did not pass"
 done
 
@@ -261,14 +277,26 @@ if grep -E '^[EWIP]: ' "$tmp/appstream.txt" | grep -v ' cid-contains-uppercase-l
 fi
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
-grep -q "<release version=\"$version\"" "$metainfo" \
-    || fail "the metainfo has no release $version"
+grep -q "<release version=\"$version\" date=\"$(date -u -d "@$changelog_date" +%F)\"" "$metainfo" \
+    || fail "the metainfo has no release $version dated as the changelog's entry"
+# An address in the metainfo is one that a software centre shows: none that nothing shows to exist.
+if grep -n -E '<url|<screenshots?|https?://' "$metainfo"; then
+    fail "the metainfo names an address"
+fi
 grep -qx 'Exec=mensura' "$desktop" || fail "the desktop entry does not start mensura"
 # Software centres find a program by the binaries its metainfo says it provides: all of them.
 while IFS= read -r exe; do
     grep -q "<binary>$(basename "$exe")</binary>" "$metainfo" \
         || fail "the metainfo does not list the installed $exe under <provides>"
 done < <(dpkg -L mensura | grep '^/usr/bin/.')
+
+# Software centres find Mensura by the words their users type, as AppStream's own search does.
+appstreamcli refresh-cache --force >/dev/null
+for word in celsius fahrenheit feet inches gallons imperial; do
+    appstreamcli search "$word" | grep -q "$app_id" \
+        || fail "appstreamcli search $word does not find $app_id"
+done
+echo "appstreamcli search finds $app_id for celsius, fahrenheit, feet, inches, gallons, imperial"
 
 step "Installed files"
 check_file() { [ -s "$1" ] || fail "missing $1"; }

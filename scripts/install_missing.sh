@@ -9,20 +9,24 @@
 # or when an install fails, as it does when the lists are too old to name a package or a file
 # that is still on the mirror. Nothing is asked of a user who already has every package.
 
-# Building and running the program.
+# Building and running the program; po4a and gettext translate the manual pages, the desktop
+# entry and the metainfo at build time.
 mensura_build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools
+    po4a gettext
 )
 # Building and running the tests and benchmarks, beside the above: the window tests compare
 # text against one known font, the accessibility test takes Qt's private headers, and the
 # single-instance test starts the program again and again on a private X display and bus; the
 # search helper's test calls it with gdbus (libglib2.0-bin) and reads the selections with xclip.
+# The translations' test validates what it builds (desktop-file-utils, appstream, man-db).
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
     xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales xclip libglib2.0-bin
     qt6-translations-l10n
+    desktop-file-utils appstream man-db
 )
 
 # apt-get ARGS... as root, through sudo when needed.

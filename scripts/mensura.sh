@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test Mensura on Debian 12.
 #
-#   scripts/mensura.sh run        install what building needs, build the program, start it
+#   scripts/mensura.sh run        install what building needs, build the program and
+#                                 mensura-convert, start the program
 #   scripts/mensura.sh test       install what the tests need too, build, run every test headless
 #   scripts/mensura.sh sanitize   the same tests in a build with address and UB sanitizers
 #
-# Builds go to build/ (Release; the program is build/app/mensura) and build-sanitize/. `run`
-# builds the program alone (no tests), `test` adds the tests to the same build/. Set
-# MENSURA_WERROR=ON to turn warnings into errors (CI does).
+# Builds go to build/ (Release; the program is build/app/mensura, the command-line converter
+# build/cli/mensura-convert) and build-sanitize/. `run` builds the two alone (no tests), `test`
+# adds the tests to the same build/. Set MENSURA_WERROR=ON to turn warnings into errors (CI
+# does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,7 +46,7 @@ run)
     testing=()
     [ -f build/CMakeCache.txt ] || testing=(-DBUILD_TESTING=OFF)
     configure build -DCMAKE_BUILD_TYPE=Release "${testing[@]}"
-    compile build --target mensura
+    compile build --target mensura mensura-convert
     exec ./build/app/mensura
     ;;
 test)
@@ -63,7 +65,7 @@ sanitize)
         run_tests build-sanitize
     ;;
 *)
-    sed -n '2,10p' "$0" >&2
+    sed -n '2,12p' "$0" >&2
     exit 2
     ;;
 esac
