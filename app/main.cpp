@@ -13,10 +13,10 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -64,30 +64,40 @@ const char *x11DisplayToOpen(int argc, char *argv[])
     return std::getenv("DISPLAY");
 }
 
-// Qt's X11 plugin ends the program with exit(1) when its connection to the X server breaks: the
-// server died or was killed, or the session of startx ended. The window's close never runs then,
-// so the settings are saved on the way out instead, from what the window last knew; nothing of
-// the display is touched. Set while the window is up, cleared before the program ends normally.
-frmMain *g_windowUp = nullptr;
+// Long enough for a server on another machine; short enough that a start on a server that is
+// frozen, or on a socket that takes connections and never answers, ends before the user tries
+// again.
+constexpr std::chrono::milliseconds kX11Patience{1500};
 
-extern "C" void saveOnAbruptEnd()
+// Qt aborts on a display it cannot use, with advice to reinstall, and waits for ever on one that
+// does not answer; the display is what is wrong, and one line says so.
+bool x11DisplayUsable(int argc, char *argv[])
 {
-    if (frmMain *window = std::exchange(g_windowUp, nullptr))
-        window->unloadWithoutDisplay();
-}
-
-struct WindowUp
-{
-    explicit WindowUp(frmMain *window)
-    {
-        static const bool registered = std::atexit(saveOnAbruptEnd) == 0;
-        if (registered)
-            g_windowUp = window;
+    const char *display = x11DisplayToOpen(argc, argv);
+    if (!display)
+        return true;
+    switch (askX11Display(display, kX11Patience)) {
+    case X11Display::Answers:
+        return true;
+    case X11Display::Unreachable:
+        std::fprintf(stderr, "Mensura cannot reach the X display \"%s\" named in DISPLAY.\n",
+                     display);
+        return false;
+    case X11Display::Silent:
+        std::fprintf(stderr,
+                     "Mensura cannot reach the X display \"%s\" named in DISPLAY: it does not "
+                     "answer.\n",
+                     display);
+        return false;
+    case X11Display::NoSuchScreen:
+        std::fprintf(stderr,
+                     "Mensura cannot use the X display \"%s\" named in DISPLAY: it has no such "
+                     "screen.\n",
+                     display);
+        return false;
     }
-    ~WindowUp() { g_windowUp = nullptr; }
-    WindowUp(const WindowUp &) = delete;
-    WindowUp &operator=(const WindowUp &) = delete;
-};
+    return false;
+}
 
 } // namespace
 
@@ -99,15 +109,12 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    ignoreFileSizeLimitSignal();
     preferXWayland();
+    useAbsoluteHome();
     ignoreRelativeXdgDirs();
-    // Qt would abort with advice to reinstall; the display is what is wrong.
-    if (const char *display = x11DisplayToOpen(argc, argv);
-        display && !x11DisplayAnswers(display)) {
-        std::fprintf(stderr, "Mensura cannot reach the X display \"%s\" named in DISPLAY.\n",
-                     display);
+    if (!x11DisplayUsable(argc, argv))
         return 1;
-    }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mensura.Mensura"));
     // Before anything shows a text, a later start's message included.
@@ -139,6 +146,6 @@ int main(int argc, char *argv[])
     // with the session going on) are no reason to close.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(),
                      [&window] { endSession(window.get()); });
-    const WindowUp up(window.get());
+    new DisplayLossEnd(window.get(), [w = window.get()] { w->unloadWithoutDisplay(); });
     return app.exec();
 }

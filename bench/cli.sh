@@ -2,7 +2,9 @@
 # How long mensura-convert takes to answer one query, from exec to exit, beside GNU units
 # answering the same question, /bin/true (what starting any program costs) and an empty C++
 # program linked as mensura-convert is, with the shared C++ run-time library (what loading that
-# library costs), measured with hyperfine in one sitting, one command after the other.
+# library costs), and 100,000 numbers through standard input beside units answering the same
+# 100,000 (through a shell, as hyperfine 1.15 has no input option), measured with hyperfine in
+# one sitting, one command after the other.
 #
 #   bench/cli.sh [build-dir]         (default build/; mensura-convert is built there if missing)
 #
@@ -41,7 +43,18 @@ LC_ALL=C hyperfine -N --warmup 20 --runs "$runs" \
     --command-name "/bin/true" "/bin/true" \
     --command-name "empty C++ program" "$out/empty"
 
-python3 - "$out/cli.json" <<'PY'
+# The same 100,000 numbers for both, one a line for mensura-convert, in units' pairs of lines.
+seq 1 100000 | awk '{ print $1 / 8 }' >"$out/numbers"
+awk '{ print $1 " ft"; print "m" }' "$out/numbers" >"$out/units-input"
+# (3810 by the form scripts read, "3810." by the window's form of earlier versions)
+[[ "$("$program" ft m <"$out/numbers" | tail -n 1)" =~ ^3810\.?$ ]] \
+    || { echo "mensura-convert ft m does not answer the numbers" >&2; exit 1; }
+LC_ALL=C hyperfine --warmup 2 --runs "$((runs / 20 + 3))" \
+    --export-json "$out/cli-input.json" --export-markdown "$out/cli-input.md" \
+    --command-name "mensura-convert ft m < 100,000 numbers" "$program ft m <$out/numbers" \
+    --command-name "units -t < 100,000 numbers" "units -t <$out/units-input"
+
+python3 - "$out/cli.json" "$out/cli-input.json" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 names = ["mensura-convert 10 ft m", "units -t '10 ft' m", "/bin/true", "empty C++ program"]
@@ -51,4 +64,11 @@ for figure in ("median", "mean", "min"):
           f"/bin/true {true:6.2f} ms  empty C++ {empty:6.2f} ms  "
           f"mensura-convert / units {ours / units:.2f}")
 print("goal: mensura-convert ahead of units, mensura-convert / units below 1 (medians)")
+results = {r["command"]: r for r in json.load(open(sys.argv[2]))["results"]}
+ours, units = (results[name] for name in ["mensura-convert ft m < 100,000 numbers",
+                                          "units -t < 100,000 numbers"])
+for figure in ("median", "min"):
+    print(f"{figure:6}  100,000 numbers: mensura-convert {ours[figure] * 1000:7.1f} ms  "
+          f"units {units[figure] * 1000:7.1f} ms  mensura-convert / units "
+          f"{ours[figure] / units[figure]:.2f}")
 PY

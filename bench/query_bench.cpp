@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -21,6 +22,14 @@ constexpr std::array<std::string_view, 4> refused{
     "10 lb kg",
     "10 t kg",
     "10 ft",
+};
+
+// The other languages' names, in their cases and with their accents.
+constexpr std::array<std::string_view, 4> translated{
+    "10 fuß in meter",
+    "5 pieds carrés en mètres carrés",
+    "1 galón a litros",
+    "10 футов в метры",
 };
 
 template<std::size_t N>
@@ -44,5 +53,23 @@ void QueryRefused(benchmark::State &state)
     run(state, refused);
 }
 BENCHMARK(QueryRefused);
+
+void QueryTranslated(benchmark::State &state)
+{
+    run(state, translated);
+}
+BENCHMARK(QueryTranslated);
+
+// A query of one-letter words, as large as the argument's megabytes: read no further than any
+// query can use, so its time does not grow with its size.
+void QueryOfManyWords(benchmark::State &state)
+{
+    std::string query = "10";
+    while (query.size() < static_cast<std::size_t>(state.range(0)) << 20)
+        query += " a";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(conversion::answerQuery(query));
+}
+BENCHMARK(QueryOfManyWords)->Arg(1)->Arg(20)->Arg(60);
 
 } // namespace

@@ -1,7 +1,8 @@
-// Reading a settings file (as the store does at start-up and the profile at every lookup): the
-// time and the peak of memory for files of 1, 10 and 100 MB in four shapes, each of which once
-// took time in proportion to the square of the size. Reading must stay linear, at a peak of a
-// small multiple of the file.
+// Reading a settings file (as the store does at start-up and the profile at every lookup), and
+// saving one entry into it (as the store does at Exit, with the file read again under the
+// lock): the time and the peak of memory for files of 1, 10 and 100 MB in four shapes, each of
+// which once took time in proportion to the square of the size. Reading and saving must stay
+// linear, at a peak of a small multiple of the file.
 //
 //   lf       many "key=value" lines ending in LF, in a few sections
 //   cr       the same lines ending in CR alone
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -133,20 +135,34 @@ QByteArray fileOf(Shape shape, qsizetype size)
     return text;
 }
 
+// Writes the file of the benchmark's shape and size at path: its size, or -1 when it cannot.
+qsizetype putFileOf(benchmark::State &state, const QString &path)
+{
+    const qsizetype size = qsizetype(state.range(1)) * 1024 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(fileOf(Shape(state.range(0)), size)) < size) {
+        state.SkipWithError("cannot write the file");
+        return -1;
+    }
+    return file.size();
+}
+
+void report(benchmark::State &state, qsizetype bytes, std::size_t peak)
+{
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    state.counters["bytes"] = double(bytes);
+    state.counters["peak_MB"] = double(peak) / (1024 * 1024);
+    state.counters["peak_per_byte"] = double(peak) / double(bytes);
+}
+
 void BM_ReadSettingsFile(benchmark::State &state)
 {
-    const auto shape = Shape(state.range(0));
-    const qsizetype size = qsizetype(state.range(1)) * 1024 * 1024;
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("win.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(fileOf(shape, size)) < size) {
-            state.SkipWithError("cannot write the file");
-            return;
-        }
-    }
-    const qsizetype bytes = QFileInfo(path).size();
+    const qsizetype bytes = putFileOf(state, path);
+    if (bytes < 0)
+        return;
     std::size_t peak = 0;
     for (auto _ : state) {
         IniFile file(path);
@@ -156,10 +172,34 @@ void BM_ReadSettingsFile(benchmark::State &state)
         benchmark::DoNotOptimize(file.value(QStringLiteral("Section0/Key0"), QString()));
         peak = std::max(peak, peakBytes.load() - before);
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
-    state.counters["bytes"] = double(bytes);
-    state.counters["peak_MB"] = double(peak) / (1024 * 1024);
-    state.counters["peak_per_byte"] = double(peak) / double(bytes);
+    report(state, bytes, peak);
+}
+
+// The peak is that of the save alone, counted over what was held before the read: what the
+// read left held is part of it.
+void BM_SaveSettingsFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("UnitDesk.ini"));
+    const qsizetype bytes = putFileOf(state, path);
+    if (bytes < 0)
+        return;
+    std::size_t peak = 0;
+    int round = 0;
+    for (auto _ : state) {
+        // As the program holds it: read at start, one entry changed at the end.
+        const std::size_t before = heldBytes.load();
+        IniFile file(path);
+        file.read();
+        file.setValue(QStringLiteral("AppState/Top"), QString::number(++round));
+        peakBytes = heldBytes.load();
+        if (!file.save()) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        peak = std::max(peak, peakBytes.load() - before);
+    }
+    report(state, bytes, peak);
 }
 
 void shapesAndSizes(benchmark::internal::Benchmark *b)
@@ -173,3 +213,4 @@ void shapesAndSizes(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_ReadSettingsFile)->Apply(shapesAndSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSettingsFile)->Apply(shapesAndSizes)->Unit(benchmark::kMillisecond);

@@ -183,4 +183,32 @@ std::optional<std::string> formatNumber(double value, const NumberPattern &patte
     return write(decimal, section, negative && !ownNegativeSection);
 }
 
+std::string readerNumber(std::string_view windowText, std::string_view point)
+{
+    std::string text;
+    text.reserve(windowText.size() + point.size() + 1);
+    const std::size_t dot = windowText.find('.');
+    if (dot == std::string_view::npos)
+        return std::string(windowText);
+    const std::string_view integer = windowText.substr(0, dot);
+    const std::string_view decimals = windowText.substr(dot + 1);
+    text += integer;
+    if (integer.empty() || integer == "-" || integer == "+")
+        text += '0';
+    if (!decimals.empty()) {
+        text += point;
+        text += decimals;
+    }
+    return text;
+}
+
+bool readsAsOne(std::string_view number)
+{
+    if (!number.empty() && (number.front() == '-' || number.front() == '+'))
+        number.remove_prefix(1);
+    while (number.size() > 1 && number.front() == '0')
+        number.remove_prefix(1);
+    return number == "1";
+}
+
 } // namespace conversion

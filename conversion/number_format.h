@@ -51,6 +51,16 @@ constexpr std::optional<NumberPattern> parsePattern(std::string_view text);
 // The value written by the pattern; nullopt for NaN or an infinity.
 std::optional<std::string> formatNumber(double value, const NumberPattern &pattern);
 
+// A number as the window writes it (".3048", "212.", "-.5", "0") in the form that scripts,
+// spreadsheets and people who never opened the window read: a zero in front of a lone point, no
+// point without decimals after it, and `point` as the decimal separator: "0.3048", "212",
+// "-0.5". The digits stay the window's.
+std::string readerNumber(std::string_view windowText, std::string_view point = ".");
+
+// Whether a number's text is one or minus one as a whole number ("1", "-1", "+01"), so that the
+// unit after it reads in the singular ("1 Foot"); "1.0" and "1,5" are not.
+bool readsAsOne(std::string_view number);
+
 namespace detail {
 
 // Reads a section from `at` up to the next ';' or the end and returns where it stopped; nullopt

@@ -6,7 +6,9 @@
 #include "conversion/unit_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace conversion {
@@ -18,8 +20,9 @@ namespace {
 // hold reads as no pair at all.
 constexpr std::size_t kMostWordsASide = 3;
 constexpr std::size_t kMostUnitWords = 2 * kMostWordsASide + 1;
+static_assert(kMostQueryWords == kMostUnitWords + 1, "a number and the unit words");
 // Suggestions are looked for only for a phrase this short: no unit word is longer.
-constexpr std::size_t kLongestSuggestedPhrase = 40;
+constexpr std::size_t kLongestSuggestedPhrase = kLongestUnitWord;
 constexpr std::size_t kSuggestions = 3;
 
 constexpr bool isSpace(char c)
@@ -40,101 +43,135 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 struct Word
 {
     std::string_view raw; // as the query gives it
-    std::string compared; // lower case, without a point at its end
+    std::string compared; // folded, without a point at its end; cut short past any table word
 };
 
 Word makeWord(std::string_view raw)
 {
-    Word word{raw, {}};
-    word.compared.reserve(raw.size());
-    for (char c : raw)
-        word.compared += lower(c);
-    if (word.compared.size() > 1 && word.compared.back() == '.')
+    Word word{raw, foldWord(raw, kLongestUnitWord + 1)};
+    // A word cut short names no unit whatever its end.
+    if (word.compared.size() <= kLongestUnitWord && word.compared.size() > 1
+        && word.compared.back() == '.')
         word.compared.pop_back();
     return word;
 }
 
-std::vector<std::string_view> splitWords(std::string_view text)
+// The first `most` words of a text, and whether more follow: a query is read no further than
+// any query can use, however long the text.
+struct Words
 {
     std::vector<std::string_view> words;
+    bool more = false;
+};
+
+Words splitWords(std::string_view text, std::size_t most)
+{
+    Words split;
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && isSpace(text[at]))
             ++at;
+        if (at == text.size())
+            break;
+        if (split.words.size() == most) {
+            split.more = true;
+            break;
+        }
         const std::size_t start = at;
         while (at < text.size() && !isSpace(text[at]))
             ++at;
-        if (at > start)
-            words.push_back(text.substr(start, at - start));
+        split.words.push_back(text.substr(start, at - start));
     }
-    return words;
+    return split;
 }
 
-bool isConnector(std::string_view compared)
-{
-    for (std::string_view connector : {"to", "in", "into", "as", "->", "="}) {
-        if (compared == connector)
-            return true;
-    }
-    return false;
-}
-
-// The words from..to as one phrase, in the query's text and as compared.
+// The words from..to as one phrase: its compared form, and its place in the query's text.
 struct Phrase
 {
-    std::string raw;
+    std::size_t from = 0;
+    std::size_t to = 0;
     std::string compared;
 };
 
 Phrase joinWords(const std::vector<Word> &words, std::size_t from, std::size_t to)
 {
-    Phrase phrase;
+    Phrase phrase{from, to, {}};
     for (std::size_t i = from; i < to; ++i) {
-        if (i > from) {
-            phrase.raw += ' ';
+        if (i > from)
             phrase.compared += ' ';
-        }
-        phrase.raw += words[i].raw;
         phrase.compared += words[i].compared;
     }
     return phrase;
+}
+
+// The text of words from..to as the query gives it, blanks between them included.
+std::string rawText(const std::vector<Word> &words, std::size_t from, std::size_t to)
+{
+    if (from >= to)
+        return {};
+    const char *const first = words[from].raw.data();
+    const char *const last = words[to - 1].raw.data() + words[to - 1].raw.size();
+    return std::string(first, static_cast<std::size_t>(last - first));
 }
 
 // The units a phrase names: none (unknown), one, or several (ambiguous).
 std::vector<std::string_view> unitsNamed(std::string_view compared)
 {
     std::vector<std::string_view> units;
-    for (const UnitWord &entry : unitWords()) {
-        if (entry.word == compared && std::ranges::find(units, entry.unit) == units.end())
+    for (const UnitWord &entry : unitWordsNamed(compared)) {
+        if (std::ranges::find(units, entry.unit) == units.end())
             units.push_back(entry.unit);
     }
     return units;
 }
 
-// The Levenshtein distance of a and b, or limit + 1 once it is sure to be above limit.
-std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit)
+// The Levenshtein distance of a phrase to words, by Myers' bit-parallel method (as Hyyrö gives
+// it for the distance of whole texts): a column of the distance table is one machine word, so a
+// table word costs a few operations a byte. The phrase is at most kLongestSuggestedPhrase bytes.
+class PhraseDistance
 {
-    const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
-    if (gap > limit)
-        return limit + 1;
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        std::size_t rowLeast = row[0];
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = above;
-            rowLeast = std::min(rowLeast, row[j]);
-        }
-        if (rowLeast > limit)
-            return limit + 1;
+public:
+    explicit PhraseDistance(std::string_view phrase)
+        : m_length(phrase.size())
+        , m_last(std::uint64_t{1} << (phrase.size() - 1))
+    {
+        for (std::size_t i = 0; i < phrase.size(); ++i)
+            m_positions[static_cast<unsigned char>(phrase[i])] |= std::uint64_t{1} << i;
     }
-    return row[b.size()];
-}
+
+    std::size_t to(std::string_view word) const
+    {
+        const std::uint64_t all = m_last | (m_last - 1);
+        std::uint64_t plusVertical = all;
+        std::uint64_t minusVertical = 0;
+        std::size_t distance = m_length;
+        for (char c : word) {
+            const std::uint64_t equal = m_positions[static_cast<unsigned char>(c)];
+            const std::uint64_t crossVertical = equal | minusVertical;
+            const std::uint64_t crossHorizontal = (((equal & plusVertical) + plusVertical)
+                                                   ^ plusVertical)
+                                                  | equal;
+            std::uint64_t plusHorizontal = minusVertical | ~(crossHorizontal | plusVertical);
+            std::uint64_t minusHorizontal = plusVertical & crossHorizontal;
+            if (plusHorizontal & m_last)
+                ++distance;
+            else if (minusHorizontal & m_last)
+                --distance;
+            plusHorizontal = (plusHorizontal << 1) | 1;
+            minusHorizontal <<= 1;
+            plusVertical = (minusHorizontal | ~(crossVertical | plusHorizontal)) & all;
+            minusVertical = plusHorizontal & crossVertical & all;
+        }
+        return distance;
+    }
+
+private:
+    std::array<std::uint64_t, 256> m_positions{};
+    std::size_t m_length;
+    std::uint64_t m_last;
+};
+
+static_assert(kLongestSuggestedPhrase <= 64, "a phrase fits in a machine word");
 
 // The known units whose words come nearest the phrase, nearest first, table order between
 // equals; a unit qualifies only when at most one edit for every two characters of the phrase
@@ -150,8 +187,14 @@ std::vector<std::string_view> nearestUnits(std::string_view compared)
         std::size_t distance;
     };
     std::vector<Near> nearest;
+    const PhraseDistance phrase(compared);
     for (const UnitWord &entry : unitWords()) {
-        const std::size_t distance = editDistance(compared, entry.word, limit);
+        const std::size_t gap = compared.size() > entry.word.size()
+                                    ? compared.size() - entry.word.size()
+                                    : entry.word.size() - compared.size();
+        if (gap > limit)
+            continue;
+        const std::size_t distance = phrase.to(entry.word);
         if (distance > limit)
             continue;
         const auto known = std::ranges::find(nearest, entry.unit, &Near::unit);
@@ -189,7 +232,8 @@ QueryRefusal refuse(QueryRefusal::Kind kind, std::string word,
 // whose sides are both one unit answers; the others only say why nothing answers, the most
 // telling first: an ambiguous word, then an unknown side beside a known one (a split at a
 // connector before one without, the shorter unknown phrase first), then an unknown source.
-std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vector<Word> &words)
+std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vector<Word> &words,
+                                                                bool more)
 {
     using Kind = QueryRefusal::Kind;
     const std::size_t n = words.size();
@@ -202,8 +246,8 @@ std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vecto
                           nearestUnits(words[0].compared));
         return refuse(Kind::Unreadable, std::string(words[0].raw)); // no target unit
     }
-    if (n > kMostUnitWords)
-        return refuse(Kind::Unreadable, joinWords(words, 0, n).raw);
+    if (more || n > kMostUnitWords)
+        return refuse(Kind::Unreadable, rawText(words, 0, n));
 
     std::optional<std::pair<std::string_view, std::string_view>> pair;
     bool readsTwoWays = false;
@@ -239,7 +283,8 @@ std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vecto
                 if (!ambiguous) {
                     const bool sourceAmbiguous = sourceUnits.size() > 1;
                     ambiguous = refuse(Kind::AmbiguousUnit,
-                                       sourceAmbiguous ? source.raw : target.raw,
+                                       sourceAmbiguous ? rawText(words, source.from, source.to)
+                                                       : rawText(words, target.from, target.to),
                                        sourceAmbiguous ? sourceUnits : targetUnits);
                 }
             } else if (!sourceUnits.empty() || !targetUnits.empty()) {
@@ -254,20 +299,20 @@ std::variant<const ConversionType *, QueryRefusal> resolveUnits(const std::vecto
         }
     }
     if (readsTwoWays)
-        return refuse(Kind::Unreadable, joinWords(words, 0, n).raw);
+        return refuse(Kind::Unreadable, rawText(words, 0, n));
     if (pair) {
         if (const ConversionType *type = findRow(pair->first, pair->second))
             return type;
-        return refuse(Kind::NotACataloguePair, joinWords(words, 0, n).raw,
-                      {pair->first, pair->second});
+        return refuse(Kind::NotACataloguePair, rawText(words, 0, n), {pair->first, pair->second});
     }
     if (ambiguous)
         return std::move(*ambiguous);
     const Phrase &missing = unknown ? unknown->phrase : *bothUnknown;
     // "10 ft to": a connector where the target should be is no unknown unit.
     if (unknown && isConnector(missing.compared))
-        return refuse(Kind::Unreadable, missing.raw);
-    return refuse(Kind::UnknownUnit, missing.raw, nearestUnits(missing.compared));
+        return refuse(Kind::Unreadable, rawText(words, missing.from, missing.to));
+    return refuse(Kind::UnknownUnit, rawText(words, missing.from, missing.to),
+                  nearestUnits(missing.compared));
 }
 
 std::vector<Word> makeWords(const std::vector<std::string_view> &raw)
@@ -304,7 +349,10 @@ std::size_t numberLength(std::string_view word)
 
 QueryResult answerQuery(std::string_view query, const Precision &precision, char decimal)
 {
-    std::vector<std::string_view> raw = splitWords(query);
+    // The number's word and as many unit words as a query can hold, and one more to tell that
+    // there are too many.
+    Words split = splitWords(query, kMostQueryWords);
+    std::vector<std::string_view> &raw = split.words;
     if (raw.empty())
         return refuse(QueryRefusal::Kind::Unreadable, {});
     const std::size_t length = numberLength(raw[0]);
@@ -316,7 +364,8 @@ QueryResult answerQuery(std::string_view query, const Precision &precision, char
     else
         raw[0].remove_prefix(length);
 
-    const std::variant<const ConversionType *, QueryRefusal> units = resolveUnits(makeWords(raw));
+    const std::variant<const ConversionType *, QueryRefusal> units = resolveUnits(makeWords(raw),
+                                                                                  split.more);
     if (const QueryRefusal *refusal = std::get_if<QueryRefusal>(&units))
         return *refusal;
     return convertNumber(*std::get<const ConversionType *>(units), number, precision, decimal);
@@ -324,7 +373,8 @@ QueryResult answerQuery(std::string_view query, const Precision &precision, char
 
 std::variant<const ConversionType *, QueryRefusal> findUnitPair(std::string_view units)
 {
-    return resolveUnits(makeWords(splitWords(units)));
+    const Words split = splitWords(units, kMostUnitWords);
+    return resolveUnits(makeWords(split.words), split.more);
 }
 
 const ConversionType *findTypeByText(std::string_view text)

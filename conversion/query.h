@@ -19,12 +19,18 @@
 #include "conversion/catalogue.h"
 #include "conversion/precision.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace conversion {
+
+// No query that answers has more words than this (blanks part words): a number, three words a
+// unit, a connector, three words a unit. A caller with a long text may hand on only the front
+// of it that holds this many words and the start of one more; the answer is the same.
+inline constexpr std::size_t kMostQueryWords = 8;
 
 struct QueryAnswer
 {

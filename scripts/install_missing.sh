@@ -20,12 +20,14 @@ mensura_build_packages=(
 # Building and running the tests and benchmarks, beside the above: the window tests compare
 # text against one known font, the accessibility test takes Qt's private headers, and the
 # single-instance test starts the program again and again on a private X display and bus; the
-# search helper's test calls it with gdbus (libglib2.0-bin) and reads the selections with xclip.
-# The translations' test validates what it builds (desktop-file-utils, appstream, man-db).
+# search helper's test calls it with gdbus (libglib2.0-bin) and reads the selections with xclip;
+# the translations' test validates what it builds (desktop-file-utils, appstream, man-db); the
+# settings files' test gives the program a home of its own in the password database through
+# nss_wrapper, and the Wayland position test runs it on a headless weston.
 mensura_test_packages=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev fonts-dejavu-core
     xvfb openbox xdotool x11-utils dbus-daemon python3-dbus locales xclip libglib2.0-bin
-    qt6-translations-l10n
+    qt6-translations-l10n libnss-wrapper weston qt6-wayland
     desktop-file-utils appstream man-db
 )
 

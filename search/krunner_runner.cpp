@@ -1,5 +1,6 @@
 #include "search/krunner_runner.h"
 
+#include "search/result_text.h"
 #include "search/search_service.h"
 
 #include <QDBusArgument>
@@ -67,8 +68,8 @@ QList<RemoteAction> KRunnerRunner::Actions()
 {
     m_service.touch();
     return {
-        {QLatin1String(kCopyAction), QStringLiteral("Copy"), QStringLiteral("edit-copy")},
-        {QLatin1String(kOpenAction), QStringLiteral("Open Mensura"), QStringLiteral("mensura")},
+        {QLatin1String(kCopyAction), tr("Copy"), QStringLiteral("edit-copy")},
+        {QLatin1String(kOpenAction), tr("Open Mensura"), QStringLiteral("mensura")},
     };
 }
 
@@ -83,7 +84,9 @@ QList<RemoteMatch> KRunnerRunner::Match(const QString &query)
     match.iconName = QStringLiteral("mensura");
     match.type = kExactMatch;
     match.relevance = 1.0;
-    match.properties.insert(QStringLiteral("subtext"), result->conversion);
+    // The subtext says what the catalogue's unit is where its name says too little.
+    match.properties.insert(QStringLiteral("subtext"),
+                            ResultText::withNote(result->conversion, result->note));
     return {match};
 }
 

@@ -1,5 +1,6 @@
 #include "search/search_provider.h"
 
+#include "search/result_text.h"
 #include "search/search_service.h"
 
 #include <QDBusMetaType>
@@ -52,7 +53,8 @@ QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList &identifiers
         metas.append({
             {QStringLiteral("id"), result->id},
             {QStringLiteral("name"), result->name},
-            {QStringLiteral("description"), result->description},
+            {QStringLiteral("description"),
+             ResultText::withNote(result->description, result->note)},
             // A shell that knows this key copies the value itself when the result is chosen
             // (GNOME 43 and later), and it keeps it after the helper ends.
             {QStringLiteral("clipboardText"), result->value},

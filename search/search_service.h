@@ -25,12 +25,15 @@ struct Result
     QString id;
     // "10 Feet"
     QString name;
-    // "= 3.048 Meters"
+    // "= 3.048 Meters", "= 0,4572 Meter" in German
     QString description;
-    // "3.048", as the window's result field shows it and its Copy copies it.
+    // "3.048", "0,4572": the result as the window rounds it, in the user's number format.
     QString value;
     // "Feet to Meters"
     QString conversion;
+    // What the catalogue's unit is where its name says too little: "Ounces are troy ounces of
+    // 31.1035 g"; empty for most.
+    QString note;
 };
 
 class SearchService

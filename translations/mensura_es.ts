@@ -330,6 +330,134 @@
         <source>Fahrenheit to Centigrade</source>
         <translation>Fahrenheit a centígrados</translation>
     </message>
+    <message>
+        <source>Sq. Millimeter</source>
+        <translation>Milímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>Sq. Inch</source>
+        <translation>Pulgada cuadrada</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeter</source>
+        <translation>Centímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>Sq. Meter</source>
+        <translation>Metro cuadrado</translation>
+    </message>
+    <message>
+        <source>Sq. Foot</source>
+        <translation>Pie cuadrado</translation>
+    </message>
+    <message>
+        <source>Sq. Mile</source>
+        <translation>Milla cuadrada</translation>
+    </message>
+    <message>
+        <source>Sq. Kilometer</source>
+        <translation>Kilómetro cuadrado</translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation>Pie</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Metro</translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation>Centímetro</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Pulgada</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Milímetro</translation>
+    </message>
+    <message>
+        <source>Mile</source>
+        <translation>Milla</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilómetro</translation>
+    </message>
+    <message>
+        <source>Gram</source>
+        <translation>Gramo</translation>
+    </message>
+    <message>
+        <source>Ounce</source>
+        <translation>Onza</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Kilogramo</translation>
+    </message>
+    <message>
+        <source>Ton</source>
+        <translation>Tonelada</translation>
+    </message>
+    <message>
+        <source>Metric Ton</source>
+        <translation>Tonelada métrica</translation>
+    </message>
+    <message>
+        <source>Cu. Centimeter</source>
+        <translation>Centímetro cúbico</translation>
+    </message>
+    <message>
+        <source>Cu. Inch</source>
+        <translation>Pulgada cúbica</translation>
+    </message>
+    <message>
+        <source>Cu. Foot</source>
+        <translation>Pie cúbico</translation>
+    </message>
+    <message>
+        <source>Cu. Meter</source>
+        <translation>Metro cúbico</translation>
+    </message>
+    <message>
+        <source>Pint</source>
+        <translation>Pinta</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Litro</translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation>Galón</translation>
+    </message>
+    <message>
+        <source>Quart</source>
+        <translation>Cuarto de galón</translation>
+    </message>
+    <message>
+        <source>Ounces are troy ounces of 31.1035 g</source>
+        <translation>Las onzas son onzas troy de 31,1035 g</translation>
+    </message>
+    <message>
+        <source>Pints are US dry pints of 0.5506 l</source>
+        <translation>Las pintas son pintas secas de EE. UU. de 0,5506 l</translation>
+    </message>
+    <message>
+        <source>Tons are short tons of 907.2 kg</source>
+        <translation>Las toneladas son toneladas cortas de 907,2 kg</translation>
+    </message>
+    <message>
+        <source>Quarts are US liquid quarts of 0.9464 l</source>
+        <translation>Los cuartos de galón son cuartos líquidos de EE. UU. de 0,9464 l</translation>
+    </message>
+    <message>
+        <source>Gallons are US gallons of 3.785 l</source>
+        <translation>Los galones son galones de EE. UU. de 3,785 l</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -683,6 +811,35 @@ Introduzca números de hasta diez dígitos</translation>
     <message>
         <source>Browse...</source>
         <translation>Examinar...</translation>
+    </message>
+</context>
+<context>
+    <name>search::KRunnerRunner</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open Mensura</source>
+        <translation>Abrir Mensura</translation>
+    </message>
+</context>
+<context>
+    <name>search::ResultText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and its unit: 10 Feet</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>= %1 %2</source>
+        <comment>the result and its unit: = 3.048 Meters</comment>
+        <translation>= %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -330,6 +330,134 @@
         <source>Fahrenheit to Centigrade</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sq. Millimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Centimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Mile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sq. Kilometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ounce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric Ton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Centimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu. Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ounces are troy ounces of 31.1035 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pints are US dry pints of 0.5506 l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tons are short tons of 907.2 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarts are US liquid quarts of 0.9464 l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallons are US gallons of 3.785 l</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -680,6 +808,35 @@ Please enter numbers, up to ten digits</source>
     </message>
     <message>
         <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>search::KRunnerRunner</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Mensura</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>search::ResultText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and its unit: 10 Feet</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= %1 %2</source>
+        <comment>the result and its unit: = 3.048 Meters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

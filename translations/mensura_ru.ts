@@ -330,6 +330,134 @@
         <source>Fahrenheit to Centigrade</source>
         <translation>Фаренгейт в Цельсий</translation>
     </message>
+    <message>
+        <source>Sq. Millimeter</source>
+        <translation>Кв. миллиметр</translation>
+    </message>
+    <message>
+        <source>Sq. Inch</source>
+        <translation>Кв. дюйм</translation>
+    </message>
+    <message>
+        <source>Sq. Centimeter</source>
+        <translation>Кв. сантиметр</translation>
+    </message>
+    <message>
+        <source>Sq. Meter</source>
+        <translation>Кв. метр</translation>
+    </message>
+    <message>
+        <source>Sq. Foot</source>
+        <translation>Кв. фут</translation>
+    </message>
+    <message>
+        <source>Sq. Mile</source>
+        <translation>Кв. миля</translation>
+    </message>
+    <message>
+        <source>Sq. Kilometer</source>
+        <translation>Кв. километр</translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation>Фут</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Метр</translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation>Сантиметр</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Дюйм</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Миллиметр</translation>
+    </message>
+    <message>
+        <source>Mile</source>
+        <translation>Миля</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Километр</translation>
+    </message>
+    <message>
+        <source>Gram</source>
+        <translation>Грамм</translation>
+    </message>
+    <message>
+        <source>Ounce</source>
+        <translation>Унция</translation>
+    </message>
+    <message>
+        <source>Kilogram</source>
+        <translation>Килограмм</translation>
+    </message>
+    <message>
+        <source>Ton</source>
+        <translation>Тонна</translation>
+    </message>
+    <message>
+        <source>Metric Ton</source>
+        <translation>Метрическая тонна</translation>
+    </message>
+    <message>
+        <source>Cu. Centimeter</source>
+        <translation>Куб. сантиметр</translation>
+    </message>
+    <message>
+        <source>Cu. Inch</source>
+        <translation>Куб. дюйм</translation>
+    </message>
+    <message>
+        <source>Cu. Foot</source>
+        <translation>Куб. фут</translation>
+    </message>
+    <message>
+        <source>Cu. Meter</source>
+        <translation>Куб. метр</translation>
+    </message>
+    <message>
+        <source>Pint</source>
+        <translation>Пинта</translation>
+    </message>
+    <message>
+        <source>Liter</source>
+        <translation>Литр</translation>
+    </message>
+    <message>
+        <source>Gallon</source>
+        <translation>Галлон</translation>
+    </message>
+    <message>
+        <source>Quart</source>
+        <translation>Кварта</translation>
+    </message>
+    <message>
+        <source>Ounces are troy ounces of 31.1035 g</source>
+        <translation>Унции — тройские унции по 31,1035 г</translation>
+    </message>
+    <message>
+        <source>Pints are US dry pints of 0.5506 l</source>
+        <translation>Пинты — американские сухие пинты по 0,5506 л</translation>
+    </message>
+    <message>
+        <source>Tons are short tons of 907.2 kg</source>
+        <translation>Тонны — короткие тонны по 907,2 кг</translation>
+    </message>
+    <message>
+        <source>Quarts are US liquid quarts of 0.9464 l</source>
+        <translation>Кварты — американские жидкие кварты по 0,9464 л</translation>
+    </message>
+    <message>
+        <source>Gallons are US gallons of 3.785 l</source>
+        <translation>Галлоны — американские галлоны по 3,785 л</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -683,6 +811,35 @@ Please enter numbers, up to ten digits</source>
     <message>
         <source>Browse...</source>
         <translation>Обзор...</translation>
+    </message>
+</context>
+<context>
+    <name>search::KRunnerRunner</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Open Mensura</source>
+        <translation>Открыть Mensura</translation>
+    </message>
+</context>
+<context>
+    <name>search::ResultText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and its unit: 10 Feet</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>= %1 %2</source>
+        <comment>the result and its unit: = 3.048 Meters</comment>
+        <translation>= %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

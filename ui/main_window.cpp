@@ -399,8 +399,26 @@ void frmMain::moveWindow(qint16 left, qint16 top)
         m_placement = Placement{geometry().topLeft(), toTwips16(at.x()), toTwips16(at.y())};
 }
 
+namespace {
+
+// Whether the platform knows where a top-level window is. A Wayland compositor places windows
+// itself and tells no client where, so Qt reports them at 0,0; so do the platforms that show
+// one window over the whole screen.
+bool platformKnowsWindowPositions()
+{
+    const QString platform = QGuiApplication::platformName();
+    return !platform.startsWith(u"wayland") && platform != u"eglfs" && platform != u"linuxfb"
+           && platform != u"vkkhrdisplay";
+}
+
+} // namespace
+
 std::pair<qint16, qint16> frmMain::positionToSave() const
 {
+    // Where the window's place cannot be known, the place stored stays as it was, for the next
+    // start on a desktop that can place it.
+    if (!platformKnowsWindowPositions())
+        return {m_settings.intLeft, m_settings.intTop};
     if (!m_placement)
         return {m_settings.intLeft, m_settings.intTop};
     const QPoint corner = geometry().topLeft();

@@ -96,13 +96,21 @@ DBusInstance::Guard DBusInstance::requestName(bool &owner)
 
 InstanceLock::State DBusInstance::lockFile()
 {
+    // Every lock in the same order, so that of two starts at once the one that loses the first
+    // lock is the one that stops.
     InstanceLock::State state = InstanceLock::State::Unavailable;
-    for (const QString &folder : {privateRuntimeFolder(), privateCacheFolder()}) {
-        if (folder.isEmpty())
-            continue;
-        state = m_lock.tryLock(QDir(folder).filePath(QStringLiteral("mensura.lock")));
-        if (state != InstanceLock::State::Unavailable)
+    const QStringList folders = instanceLockFolders();
+    for (qsizetype i = 0; i < folders.size() && std::size_t(i) < m_locks.size(); ++i) {
+        switch (m_locks[std::size_t(i)].tryLock(
+            QDir(folders[i]).filePath(QStringLiteral("mensura.lock")))) {
+        case InstanceLock::State::HeldByOther:
+            return InstanceLock::State::HeldByOther;
+        case InstanceLock::State::Held:
+            state = InstanceLock::State::Held;
             break;
+        case InstanceLock::State::Unavailable:
+            break;
+        }
     }
     return state;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class ApplicationObject;
@@ -14,10 +15,11 @@ class ApplicationObject;
 // it; the bus frees the name the moment its owner's connection ends, however the owner ends,
 // and grants it to exactly one of any number of starts at once.
 //
-// The running instance holds a lock file as well (instance_lock.h), in its runtime folder, or else
-// in its cache folder: a start that finds no session bus (none in its session, or the bus has
-// died since the running instance took its name) asks the lock instead. Either way a later start
-// also asks the X11 window manager itself to bring the running instance's window, titled
+// The running instance holds lock files as well (instance_lock.h), in the user's own folder and
+// in the session's runtime folder: a start that finds no session bus (none in its session, as
+// in an ssh shell, or the bus has died since the running instance took its name) asks the locks
+// instead, and finds the user's own in the same place whatever its environment. Either way a later
+// start also asks the X11 window manager itself to bring the running instance's window, titled
 // "Mensura", to the front.
 class DBusInstance final : public SingleInstance
 {
@@ -35,7 +37,8 @@ private:
 
     // Guard::Bus when the bus gave an answer, Guard::None when it could not be asked.
     Guard requestName(bool &owner);
-    // The lock in the first of the trusted folders where one can be had at all.
+    // The locks in every trusted folder: HeldByOther when any is, Held when one at least could
+    // be had.
     InstanceLock::State lockFile();
 
     QString m_name;
@@ -43,5 +46,5 @@ private:
     Guard m_guard = Guard::None;
     bool m_onBus = false; // the object is registered on the bus
     std::unique_ptr<ApplicationObject> m_object;
-    InstanceLock m_lock;
+    std::array<InstanceLock, 2> m_locks; // as many as instanceLockFolders() gives
 };

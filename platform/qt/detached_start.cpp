@@ -54,11 +54,13 @@ void closeBoth(const int (&pipe)[2])
 [[noreturn]] void execProgram(char *const argv[], int failures)
 {
     // An ignored signal stays ignored across exec; SIGPIPE, which whatever writes to pipes in
-    // Mensura's process may have ignored, goes back to its default, as programs expect it.
+    // Mensura's process may have ignored, and SIGXFSZ, which Mensura ignores, go back to their
+    // defaults, as programs expect them.
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGPIPE, &action, nullptr);
+    ::sigaction(SIGXFSZ, &action, nullptr);
     ::execv(argv[0], argv);
     const int error = errno;
     writeAll(failures, &error, sizeof error);

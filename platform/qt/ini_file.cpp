@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -61,7 +64,7 @@ FileText readFile(const QString &path)
 class SaveLock
 {
 public:
-    explicit SaveLock(const QString &path)
+    SaveLock(const QString &path, const IniFile::Pause &pause)
     {
         const QByteArray name = QFile::encodeName(path);
         constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -79,10 +82,10 @@ public:
                 return;
             if (errno == EINTR)
                 continue;
-            if (errno != EWOULDBLOCK || tries == kTries)
+            if (errno != EWOULDBLOCK || tries == IniFile::kSaveLockTries)
                 release();
             else
-                ::usleep(kPauseMicroseconds);
+                pause(IniFile::kSaveLockPause);
         }
     }
     ~SaveLock() { release(); }
@@ -90,9 +93,6 @@ public:
     SaveLock &operator=(const SaveLock &) = delete;
 
 private:
-    static constexpr int kTries = 25;
-    static constexpr useconds_t kPauseMicroseconds = 10'000;
-
     void release()
     {
         if (m_fd >= 0)
@@ -107,19 +107,28 @@ private:
 
 IniFile::IniFile(QString path)
     : m_path(std::move(path))
+    , m_pause([](std::chrono::microseconds pause) { std::this_thread::sleep_for(pause); })
 { }
 
 void IniFile::read()
 {
+    m_written.clear();
     const FileText text = readFile(m_path);
     keepEntries(text.found == Found::Read ? QByteArrayView(text.bytes) : QByteArrayView());
 }
 
 void IniFile::keepEntries(QByteArrayView data)
 {
-    m_text.clear();
-    m_entries.clear();
+    // What was kept goes first, so that the old and the new are never held at once.
+    m_text = QString();
+    m_entries = QList<Entry>();
     m_sections.clear();
+    // No byte reads as more than one character, and no line holds more than one entry: room
+    // for that much at once, instead of growing by steps, each of which held the old and the
+    // new together for a moment.
+    m_text.reserve(data.size());
+    m_entries.reserve(std::count(data.begin(), data.end(), '\n')
+                      + std::count(data.begin(), data.end(), '\r') + 1);
     readTextIni(data, m_text, [this](const QString &section, qsizetype key, qsizetype value) {
         if (m_sections.isEmpty() || m_sections.constLast() != section)
             m_sections.append(section);
@@ -131,9 +140,11 @@ void IniFile::keepEntries(QByteArrayView data)
 
 QString IniFile::value(const QString &key, const QString &defaultText) const
 {
-    const auto unsaved = m_unsaved.constFind(key);
-    if (unsaved != m_unsaved.cend())
-        return unsaved.value();
+    for (const IniEntries *set : {&m_unsaved, &m_written}) {
+        const auto found = set->constFind(key);
+        if (found != set->cend())
+            return found.value();
+    }
     // The last of the same key counts.
     const QStringView text(m_text);
     for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
@@ -152,38 +163,62 @@ void IniFile::setValue(const QString &key, const QString &text)
     m_unsaved.insert(key, text);
 }
 
+void IniFile::setLockPause(Pause pause)
+{
+    m_pause = std::move(pause);
+}
+
 bool IniFile::save()
 {
     if (m_unsaved.isEmpty())
         return true;
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
-    const SaveLock lock(m_path + QStringLiteral(".lock"));
-    FileText now = readFile(m_path);
-    if (now.found == Found::Unreadable)
-        return false;
-    IniEntries entries = now.found == Found::Read ? parseTextIni(now.bytes) : IniEntries();
-    now.bytes.clear();
+    const SaveLock lock(m_path + QStringLiteral(".lock"), m_pause);
+    {
+        FileText now = readFile(m_path);
+        if (now.found == Found::Unreadable)
+            return false;
+        // The file as it is now takes the place of what was read before: the entries are kept
+        // once, in one text, never as a map of strings (which took more than ten times the
+        // file's size).
+        m_written.clear();
+        keepEntries(now.found == Found::Read ? QByteArrayView(now.bytes) : QByteArrayView());
+    }
+    // The file's entries, then the unsaved ones, which count over the file's of the same key.
+    std::vector<IniEntries::const_iterator> unsaved;
+    unsaved.reserve(std::size_t(m_unsaved.size()));
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
-        entries.insert(it.key(), it.value());
-    QByteArray text;
+        unsaved.push_back(it);
+    const QStringView text(m_text);
+    const qsizetype read = m_entries.size();
+    const auto entry = [&](qsizetype i) {
+        if (i >= read) {
+            const auto it = unsaved[std::size_t(i - read)];
+            return IniEntryView{QStringView(), it.key(), it.value()};
+        }
+        const Entry &e = m_entries[i];
+        const qsizetype end = i + 1 < read ? m_entries[i + 1].key : text.size();
+        return IniEntryView{m_sections[e.section], text.sliced(e.key, e.value - e.key),
+                            text.sliced(e.value, end - e.value)};
+    };
     {
         // The temporary file gets the old file's permissions; the rename replaces the file (or
         // the file a link names) as one step.
         QSaveFile file(m_path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        text = writeTextIni(entries);
-        entries.clear();
-        if (file.write(text) != text.size())
+        const QByteArray bytes = writeTextIni(read + qsizetype(unsaved.size()), entry);
+        if (file.write(bytes) != bytes.size())
             return false;
         // The file takes the text into its buffer, and a disk that is full or over quota
         // halfway through writing it out cuts the new file short with no error from commit().
         // Only the file's size tells; a short one is no save, and the old file stays as it was.
-        if (!file.flush() || file.size() != text.size() || !file.commit())
+        if (!file.flush() || file.size() != bytes.size() || !file.commit())
             return false;
     }
-    m_unsaved.clear();
-    keepEntries(text);
+    // What the file holds now: the entries kept, and over them those just written.
+    m_written = std::move(m_unsaved);
+    m_unsaved = IniEntries();
     return true;
 }

@@ -21,11 +21,8 @@ bool isPrivateFolder(const QString &path)
     return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 07777) == 0700;
 }
 
-QString privateRuntimeFolder()
+QString privateTemporaryFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
-        return runtime;
     // The temporary folder is shared with every user, so whoever made this name first owns it:
     // it counts only when that was this user, with nobody else let in.
     const QString folder = QDir::temp().filePath(QStringLiteral("mensura-%1").arg(::getuid()));
@@ -41,6 +38,27 @@ QString privateCacheFolder()
     const QString folder = QDir(cache).filePath(QStringLiteral("mensura"));
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     return isPrivateFolder(folder) ? folder : QString();
+}
+
+QString privateSessionFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime) ? QDir::cleanPath(runtime)
+                                                                     : QString();
+}
+
+QStringList instanceLockFolders()
+{
+    QStringList folders;
+    QString user = privateTemporaryFolder();
+    if (user.isEmpty())
+        user = privateCacheFolder();
+    if (!user.isEmpty())
+        folders << user;
+    const QString session = privateSessionFolder();
+    if (!session.isEmpty() && !folders.contains(session))
+        folders << session;
+    return folders;
 }
 
 InstanceLock::~InstanceLock()

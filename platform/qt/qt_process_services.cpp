@@ -1,7 +1,7 @@
 #include "platform/qt/qt_process_services.h"
 
+#include "platform/qt/bytes_as_text.h"
 #include "platform/qt/detached_start.h"
-#include "platform/qt/text_ini_format.h"
 #include "platform/qt/window_activation.h"
 
 #include <QByteArrayList>

@@ -5,8 +5,10 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -71,4 +73,49 @@ void SessionEnd::readSignals()
         return;
     m_ended = true;
     Q_EMIT ended();
+}
+
+namespace {
+
+DisplayLossEnd *g_armed = nullptr;
+
+extern "C" void onExitWithWindow()
+{
+    runDisplayLossEnd();
+}
+
+} // namespace
+
+void runDisplayLossEnd()
+{
+    if (DisplayLossEnd *end = std::exchange(g_armed, nullptr))
+        end->m_save();
+}
+
+DisplayLossEnd::DisplayLossEnd(QObject *window, std::function<void()> save)
+    : QObject(window)
+    , m_save(std::move(save))
+{
+    static const bool registered = std::atexit(onExitWithWindow) == 0;
+    if (registered && !g_armed)
+        g_armed = this;
+}
+
+DisplayLossEnd::~DisplayLossEnd()
+{
+    if (g_armed == this)
+        g_armed = nullptr;
+}
+
+bool DisplayLossEnd::isArmed() const
+{
+    return g_armed == this;
+}
+
+void ignoreFileSizeLimitSignal()
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
 }

@@ -1,9 +1,13 @@
 #include "platform/qt/text_ini_format.h"
 
-#include <QFile>
+#include "platform/qt/bytes_as_text.h"
+
 #include <QList>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include <cstring>
 
@@ -25,70 +29,6 @@ qsizetype findEither(QByteArrayView text, qsizetype from, char a, char b)
     while (i < text.size() && data[i] != a && data[i] != b)
         ++i;
     return i;
-}
-
-// Bytes of a file as text: UTF-8 where they form it (a byte order mark included, as a piece may
-// start anywhere in a value), and each other byte as the lone half of a character pair
-// U+DC80..U+DCFF, which the writer writes back as that byte. So a value in another encoding
-// (a Latin-1 path) survives a read and a write as the bytes it was.
-void appendBytes(QString &out, QByteArrayView bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            qsizetype end = i + 1;
-            while (end < n && p[end] < 0x80)
-                ++end;
-            out += QLatin1StringView(reinterpret_cast<const char *>(p + i), end - i);
-            i = end;
-            continue;
-        }
-        // The sequence's length and the range of its second byte, which rules out overlong
-        // forms, encoded halves of pairs and code points past U+10FFFF.
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        char32_t code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            code = c & 0x0F;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            code = c & 0x07;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        }
-        bool valid = length > 0 && i + length <= n && p[i + 1] >= low && p[i + 1] <= high;
-        for (int k = 1; valid && k < length; ++k) {
-            valid = (p[i + k] & 0xC0) == 0x80;
-            code = (code << 6) | (p[i + k] & 0x3F);
-        }
-        if (!valid) {
-            out += QChar(char16_t(0xDC00 + c));
-            ++i;
-            continue;
-        }
-        if (code >= 0x10000) {
-            out += QChar(QChar::highSurrogate(code));
-            out += QChar(QChar::lowSurrogate(code));
-        } else {
-            out += QChar(char16_t(code));
-        }
-        i += length;
-    }
-}
-
-bool isRawByte(char16_t c)
-{
-    return c >= 0xDC80 && c <= 0xDCFF;
 }
 
 int hexValue(char c)
@@ -131,12 +71,12 @@ void appendUnescapedKey(QString &key, QByteArrayView text)
         }
         // Other bytes are taken as they are, as UTF-8 where they form it.
         const qsizetype end = findEither(text, i + 1, '\\', '%');
-        appendBytes(key, text.sliced(i, end - i));
+        appendTextOfBytes(key, text.sliced(i, end - i));
         i = end;
     }
 }
 
-void appendEscapedKey(QByteArray &out, const QString &key)
+void appendEscapedKey(QByteArray &out, QStringView key)
 {
     for (const QChar qc : key) {
         const char16_t c = qc.unicode();
@@ -185,7 +125,7 @@ void appendUnescapedValue(QString &value, QByteArrayView text)
         }
         if (c != '\\') {
             const qsizetype end = findEither(text, i + 1, '\\', '"');
-            appendBytes(value, text.sliced(i, end - i));
+            appendTextOfBytes(value, text.sliced(i, end - i));
             i = end;
             if (quoted)
                 kept = value.size();
@@ -265,7 +205,7 @@ void appendUnescapedValue(QString &value, QByteArrayView text)
     }
 }
 
-void appendEscapedValue(QByteArray &out, const QString &text)
+void appendEscapedValue(QByteArray &out, QStringView text)
 {
     const qsizetype start = out.size();
     bool needsQuotes = false;
@@ -326,12 +266,12 @@ void appendEscapedValue(QByteArray &out, const QString &text)
                        && text[i + 1].isLowSurrogate()) {
                 out += QStringView(text).sliced(i, 2).toUtf8();
                 ++i;
-            } else if (isRawByte(c)) {
+            } else if (standsForByte(c)) {
                 // Bytes that were no UTF-8 go back as they came, unless together they would
                 // read as something else (as escapes in the file can make them): then as their
                 // numbers.
                 qsizetype end = i + 1;
-                while (end < text.size() && isRawByte(text[end].unicode()))
+                while (end < text.size() && standsForByte(text[end].unicode()))
                     ++end;
                 const QStringView raw = QStringView(text).sliced(i, end - i);
                 const QByteArray bytes = bytesOfText(raw);
@@ -432,71 +372,153 @@ IniEntries parseTextIni(QByteArrayView data)
     return entries;
 }
 
-QByteArray writeTextIni(const IniEntries &entries)
+namespace {
+
+// Where an entry goes when written: the section whose header carries the first part of its full
+// key (the whole key's first part before its first '/'), or [General] for a key that no header
+// can carry (an empty part before or after that '/', or a first part that a reader takes for
+// [General]), which then goes whole into [General], its '/'s written as '\\'.
+struct Placed
 {
-    // Keys by section, [General] (keys without one) first, as Qt writes them. A key that no
-    // section header can carry (an empty part before or after its first '/', or a first part
-    // that a reader takes for [General]) goes whole into [General], its '/'s written as '\\'.
-    QMap<QString, QList<std::pair<QString, QString>>> sections;
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        const QString &full = it.key();
-        qsizetype slash = full.indexOf(u'/');
-        if (slash == 0 || slash == full.size() - 1
-            || (slash > 0
-                && (full.first(slash).compare(u"General", Qt::CaseInsensitive) == 0
-                    || full.first(slash).compare(u"%General", Qt::CaseInsensitive) == 0)))
-            slash = -1;
-        const QString section = slash < 0 ? QStringLiteral("General") : full.first(slash);
-        const QString key = slash < 0 ? full : full.sliced(slash + 1);
-        sections[section].append({key, it.value()});
+    bool general = true;
+    qsizetype slash = -1; // of the first '/' in the full key, section and key together
+};
+
+Placed place(const IniEntryView &e)
+{
+    const qsizetype size = e.section.size() + e.key.size();
+    qsizetype slash = e.section.indexOf(u'/');
+    if (slash < 0) {
+        const qsizetype inKey = e.key.indexOf(u'/');
+        slash = inKey < 0 ? -1 : e.section.size() + inKey;
     }
-    QByteArray out;
-    const auto writeSection = [&out](const QString &name, const auto &keys) {
-        if (!out.isEmpty())
-            out += '\n';
-        out += '[';
-        appendEscapedKey(out, name);
-        out += "]\n";
-        for (const auto &[key, value] : keys) {
-            appendEscapedKey(out, key);
-            out += '=';
-            appendEscapedValue(out, value);
-            out += '\n';
-        }
+    if (slash <= 0 || slash == size - 1)
+        return {};
+    const QStringView head = slash < e.section.size() ? e.section.first(slash)
+                                                      : e.key.first(slash - e.section.size());
+    if (head.compare(u"General", Qt::CaseInsensitive) == 0
+        || head.compare(u"%General", Qt::CaseInsensitive) == 0)
+        return {};
+    return {false, slash};
+}
+
+QStringView headOf(const IniEntryView &e, const Placed &p)
+{
+    return p.slash < e.section.size() ? e.section.first(p.slash)
+                                      : e.key.first(p.slash - e.section.size());
+}
+
+// a1 + a2 against b1 + b2, as QString's operator< orders texts.
+int compareJoined(QStringView a1, QStringView a2, QStringView b1, QStringView b2)
+{
+    qsizetype i = 0;
+    const qsizetype aSize = a1.size() + a2.size();
+    const qsizetype bSize = b1.size() + b2.size();
+    while (i < aSize && i < bSize) {
+        // The longest stretch that lies within one piece of each.
+        const QStringView a = i < a1.size() ? a1.sliced(i) : a2.sliced(i - a1.size());
+        const QStringView b = i < b1.size() ? b1.sliced(i) : b2.sliced(i - b1.size());
+        const qsizetype n = std::min(a.size(), b.size());
+        const int c = QStringView(a.first(n)).compare(b.first(n));
+        if (c != 0)
+            return c;
+        i += n;
+    }
+    return aSize < bSize ? -1 : aSize > bSize ? 1 : 0;
+}
+
+} // namespace
+
+QByteArray writeTextIni(qsizetype count, const std::function<IniEntryView(qsizetype)> &entry)
+{
+    // The entries by section, [General] first, as Qt writes them, and in each by full key; of
+    // entries with the same full key the last is kept. An index each is all that is sorted.
+    std::vector<qsizetype> order(static_cast<std::size_t>(count));
+    // Where each goes, worked out once: the slash that ends its section's name, -1 for
+    // [General], -2 for one too far into its key to be kept here.
+    std::vector<qint32> slashes(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        order[std::size_t(i)] = i;
+        const Placed p = place(entry(i));
+        slashes[std::size_t(i)] = p.general                                       ? -1
+                                  : p.slash <= std::numeric_limits<qint32>::max() ? qint32(p.slash)
+                                                                                  : -2;
+    }
+    const auto placed = [&](qsizetype i, const IniEntryView &e) {
+        const qint32 slash = slashes[std::size_t(i)];
+        return slash == -2 ? place(e) : slash == -1 ? Placed{} : Placed{false, slash};
     };
-    if (const auto general = sections.constFind(QStringLiteral("General"));
-        general != sections.cend())
-        writeSection(general.key(), general.value());
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-        if (it.key() != u"General")
-            writeSection(it.key(), it.value());
+    const auto before = [&entry, &placed](qsizetype x, qsizetype y) {
+        const IniEntryView a = entry(x);
+        const IniEntryView b = entry(y);
+        const Placed pa = placed(x, a);
+        const Placed pb = placed(y, b);
+        if (pa.general != pb.general)
+            return pa.general;
+        if (!pa.general) {
+            if (const int c = headOf(a, pa).compare(headOf(b, pb)); c != 0)
+                return c < 0;
+        }
+        if (const int c = compareJoined(a.section, a.key, b.section, b.key); c != 0)
+            return c < 0;
+        return x < y;
+    };
+    // A file this writer wrote is in order already, up to the entries set since: those alone are
+    // sorted, and merged in.
+    const auto sorted = std::is_sorted_until(order.begin(), order.end(), before);
+    std::sort(sorted, order.end(), before);
+    std::inplace_merge(order.begin(), sorted, order.end(), before);
+
+    QByteArray out;
+    bool first = true;
+    Placed current;
+    QStringView currentHead;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const IniEntryView e = entry(order[n]);
+        if (n + 1 < order.size()) {
+            const IniEntryView next = entry(order[n + 1]);
+            if (compareJoined(e.section, e.key, next.section, next.key) == 0)
+                continue; // a later one of the same key follows
+        }
+        const Placed p = placed(order[n], e);
+        const QStringView head = p.general ? QStringView() : headOf(e, p);
+        if (first || p.general != current.general || (!p.general && head != currentHead)) {
+            if (!out.isEmpty())
+                out += '\n';
+            out += '[';
+            if (p.general)
+                out += "General";
+            else
+                appendEscapedKey(out, head);
+            out += "]\n";
+            first = false;
+            current = p;
+            currentHead = head;
+        }
+        if (p.general) {
+            appendEscapedKey(out, e.section);
+            appendEscapedKey(out, e.key);
+        } else if (p.slash < e.section.size()) {
+            appendEscapedKey(out, e.section.sliced(p.slash + 1));
+            appendEscapedKey(out, e.key);
+        } else {
+            appendEscapedKey(out, e.key.sliced(p.slash + 1 - e.section.size()));
+        }
+        out += '=';
+        appendEscapedValue(out, e.value);
+        out += '\n';
     }
     return out;
 }
 
-QString textOfBytes(QByteArrayView bytes)
+QByteArray writeTextIni(const IniEntries &entries)
 {
-    QString text;
-    appendBytes(text, bytes);
-    return text;
-}
-
-QByteArray bytesOfText(QStringView text)
-{
-    QByteArray bytes;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        // Up to the next character that stands for a byte; a pair's low half (which may lie in
-        // the same range) is part of its character.
-        qsizetype end = i;
-        while (end < text.size() && !isRawByte(text[end].unicode())) {
-            const bool pair = text[end].isHighSurrogate() && end + 1 < text.size()
-                              && text[end + 1].isLowSurrogate();
-            end += pair ? 2 : 1;
-        }
-        bytes += QFile::encodeName(text.sliced(i, end - i).toString());
-        for (i = end; i < text.size() && isRawByte(text[i].unicode()); ++i)
-            bytes += char(text[i].unicode() - 0xDC00);
-    }
-    return bytes;
+    std::vector<IniEntries::const_iterator> items;
+    items.reserve(std::size_t(entries.size()));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        items.push_back(it);
+    return writeTextIni(qsizetype(items.size()), [&items](qsizetype i) {
+        const auto it = items[std::size_t(i)];
+        return IniEntryView{QStringView(), it.key(), it.value()};
+    });
 }

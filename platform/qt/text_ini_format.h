@@ -18,7 +18,7 @@
 // The layout is the one Qt's INI format writes ("[Section]", "Key%20Name=value", quotes,
 // backslash escapes, "@@" for a text that starts with "@"), so files written by either read the
 // same in both. Bytes that are not UTF-8 read as U+DC80..U+DCFF, one a byte, and are written
-// back as those bytes: a value read and written again is the bytes it was.
+// back as those bytes (bytes_as_text.h): a value read and written again is the bytes it was.
 //
 // Reading takes time in proportion to the text's size, whatever its lines hold.
 
@@ -37,9 +37,16 @@ void readTextIni(
     const std::function<void(const QString &section, qsizetype key, qsizetype value)> &took);
 QByteArray writeTextIni(const IniEntries &entries);
 
-// The text bytes read as, and the bytes a text stands for, each the other's inverse: UTF-8
-// where the bytes form it, and each other byte as the one character U+DC00 + the byte
-// (U+DC80..U+DCFF). So a file name read from a settings file goes back to the file system as
-// the bytes it was on disk; any other character is its UTF-8, as QFile::encodeName gives it.
-QString textOfBytes(QByteArrayView bytes);
-QByteArray bytesOfText(QStringView text);
+// One entry as the writer below takes it: its full key in two pieces, the section (with its
+// '/', or empty) and the key, and its value.
+struct IniEntryView
+{
+    QStringView section;
+    QStringView key;
+    QStringView value;
+};
+
+// The file for count entries, entry(i) giving the i-th, as writeTextIni writes them: of entries
+// with the same full key, the one of the highest index. For a caller that keeps its entries in
+// one text (see readTextIni): nothing is copied but into the file's bytes.
+QByteArray writeTextIni(qsizetype count, const std::function<IniEntryView(qsizetype)> &entry);

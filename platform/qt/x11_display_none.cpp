@@ -1,6 +1,6 @@
 #include "platform/qt/x11_display.h"
 
-bool x11DisplayAnswers(const char *)
+X11Display askX11Display(const char *, std::chrono::milliseconds)
 {
-    return true;
+    return X11Display::Answers;
 }

@@ -14,3 +14,11 @@ QString xdgCacheHome(); // $XDG_CACHE_HOME, else ~/.cache
 // the defaults as well, instead of making and writing folders relative to wherever the program
 // was started. Called first thing, before the application object exists.
 void ignoreRelativeXdgDirs();
+
+// Sets HOME, when it is unset or not an absolute path, to this user's home folder from the
+// password database, or takes it out of the environment where that has none either. A relative
+// HOME names a folder relative to wherever the program was started (perhaps one another user
+// made, with a settings file of theirs in it); Qt, the libraries below it and the programs it
+// starts would read and make folders there. Called first thing, before the application object
+// exists.
+void useAbsoluteHome();

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace conversion {
@@ -292,6 +293,69 @@ TEST(Formatter, MalformedPatterns)
         EXPECT_EQ(formatNumber(1.5, pattern), std::nullopt) << pattern;
         EXPECT_EQ(formatNumber(0, pattern), std::nullopt) << pattern;
     }
+}
+
+} // namespace
+} // namespace conversion
+
+namespace conversion {
+namespace {
+
+struct ReaderCase
+{
+    std::string_view window;
+    std::string_view point;
+    std::string_view reader;
+};
+
+// The window's spelling of every kind of result, and what scripts and other readers get.
+constexpr ReaderCase readerCases[] = {
+    {".3048", ".", "0.3048"},
+    {"212.", ".", "212"},
+    {"-.5", ".", "-0.5"},
+    {"-40.", ".", "-40"},
+    {"0", ".", "0"},
+    {"3.048", ".", "3.048"},
+    {"1234567.891", ".", "1234567.891"},
+    {".4572", ",", "0,4572"},
+    {"-.25", ",", "-0,25"},
+    {"10.", ",", "10"},
+    {"32.81", ",", "32,81"},
+    {".5", "\u066b", "0\u066b5"},
+    {"+.5", ".", "+0.5"},
+    {"7", ",", "7"},
+};
+
+TEST(ReaderNumber, WindowSpellingToWhatReadersTake)
+{
+    for (const ReaderCase &c : readerCases) {
+        SCOPED_TRACE(std::string(c.window) + " with " + std::string(c.point));
+        EXPECT_EQ(readerNumber(c.window, c.point), c.reader);
+    }
+}
+
+// Every result the window writes reads back as the same number from the reader's form.
+TEST(ReaderNumber, ReadsBackAsTheWindowsNumber)
+{
+    for (const Precision &precision : kPrecisions) {
+        for (double value : {0.0, 0.3048, -0.5, 212.0, 1e-9, -40.0, 123456.789, 0.99999999}) {
+            const std::string window = *formatNumber(value, precision.format);
+            const std::string reader = readerNumber(window);
+            SCOPED_TRACE(window);
+            EXPECT_NE(reader.front(), '.');
+            EXPECT_NE(reader.back(), '.');
+            EXPECT_EQ(reader.find("-."), std::string::npos);
+            EXPECT_EQ(std::stod(reader), std::stod(window == "0" ? "0" : window));
+        }
+    }
+}
+
+TEST(ReaderNumber, OneReadsInTheSingular)
+{
+    for (std::string_view one : {"1", "-1", "+1", "01"})
+        EXPECT_TRUE(readsAsOne(one)) << one;
+    for (std::string_view other : {"1.0", "1,5", "10", "0", "", "-", "11", "1e0", "0.1", "2"})
+        EXPECT_FALSE(readsAsOne(other)) << other;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "conversion/query.h"
 
 #include "conversion/calculate.h"
+#include "conversion/number_format.h"
 #include "conversion/string_table.h"
 #include "conversion/unit_words.h"
 
@@ -69,6 +70,75 @@ constexpr AnswerCase answerCases[] = {
     {"1e3 mm in", 200, 9, "39.37"},
     {"1e3mm in", 200, 9, "39.37"},
     {"+.5 km mi", 200, 11, ".3107"},
+    {"-.5 ft m", 200, 0, "-.1524"},
+    // The edge cases users type.
+    {"10 ft -> m", 200, 0, "3.048"},
+    {"10 ft → m", 200, 0, "3.048"},
+    {"20 degrees C to F", 500, 0, "68."},
+    {"20 degree c to degrees f", 500, 0, "68."},
+    {"20 deg. C to deg. F", 500, 0, "68."},
+    {"68 degrees Fahrenheit to C", 500, 1, "20."},
+    {"100 ºF ºC", 500, 1, "37.7778"},
+    {"100 ˚F to ˚C", 500, 1, "37.7778"},
+    {"2 US gal to l", 400, 6, "7.57"},
+    {"2 us gallons to liters", 400, 6, "7.57"},
+    {"1 US liquid quart l", 400, 7, ".9464"},
+    {"1 troy ounce to g", 300, 1, "31.1035"},
+    {"1 ozt g", 300, 1, "31.1035"},
+    {"1 oz t g", 300, 1, "31.1035"},
+    {"1 kg to troy oz", 300, 3, "32.15"},
+    {"1 dry pint l", 400, 5, ".5506"},
+    {"1 l to US dry pints", 400, 10, "1.816"},
+    {"1 short ton kg", 300, 5, "907.2"},
+    // German, French, Spanish and Russian names and connectors, in either number and case,
+    // with and without accents and the sharp s.
+    {"10 fuß in meter", 200, 0, "3.048"},
+    {"10 Fuß nach Meter", 200, 0, "3.048"},
+    {"10 FUSS IN METER", 200, 0, "3.048"},
+    {"10 FUẞ IN METER", 200, 0, "3.048"},
+    {"1 Zoll in Zentimeter", 200, 5, "2.54"},
+    {"1 Meile in km", 200, 10, "1.609"},
+    {"1 Unze in Gramm", 300, 1, "31.1035"},
+    {"1 Tonne in kurze Tonnen", 300, 6, "1.102"},
+    {"1 Gallone in Liter", 400, 6, "3.785"},
+    {"1 Quadratfuß in Quadratmeter", 100, 5, ".0929"},
+    {"1 Kubikfuß in Kubikmeter", 400, 3, ".0283"},
+    {"20 Grad Celsius in Grad Fahrenheit", 500, 0, "68."},
+    {"5 pieds en mètres", 200, 0, "1.524"},
+    {"5 pieds en metres", 200, 0, "1.524"},
+    {"5 PIEDS EN MÈTRES", 200, 0, "1.524"},
+    {"1 pied à mètres", 200, 0, ".3048"},
+    {"1 pouce en centimètres", 200, 5, "2.54"},
+    {"1 mille en kilomètres", 200, 10, "1.609"},
+    {"1 once en grammes", 300, 1, "31.1035"},
+    {"1 pied carré en mètres carrés", 100, 5, ".0929"},
+    {"1 gallon en litres", 400, 6, "3.785"},
+    {"20 degrés Celsius en degrés Fahrenheit", 500, 0, "68."},
+    {"5 pies a metros", 200, 0, "1.524"},
+    {"5 pies en metros", 200, 0, "1.524"},
+    {"1 pulgada a centímetros", 200, 5, "2.54"},
+    {"1 pulgada a centimetros", 200, 5, "2.54"},
+    {"1 milla a kilómetros", 200, 10, "1.609"},
+    {"1 onza a gramos", 300, 1, "31.1035"},
+    {"1 galón a litros", 400, 6, "3.785"},
+    {"1 GALÓN A LITROS", 400, 6, "3.785"},
+    {"1 cuarto de galón a litros", 400, 7, ".9464"},
+    {"1 pie cuadrado a metros cuadrados", 100, 5, ".0929"},
+    {"1 tonelada a toneladas cortas", 300, 6, "1.102"},
+    {"20 grados Celsius a grados Fahrenheit", 500, 0, "68."},
+    {"10 футов в метры", 200, 0, "3.048"},
+    {"10 футов в метрах", 200, 0, "3.048"},
+    {"1 фут в метры", 200, 0, ".3048"},
+    {"10 ФУТОВ В МЕТРЫ", 200, 0, "3.048"},
+    {"1 дюйм в сантиметры", 200, 5, "2.54"},
+    {"1 миля в км", 200, 10, "1.609"},
+    {"1 унция в граммы", 300, 1, "31.1035"},
+    {"1 галлон в литры", 400, 6, "3.785"},
+    {"1 квадратный фут в квадратные метры", 100, 5, ".0929"},
+    {"1 кв фут в кв м", 100, 5, ".0929"},
+    {"20 градусов Цельсия в градусы Фаренгейта", 500, 0, "68."},
+    {"1 тонна в короткие тонны", 300, 6, "1.102"},
+    {"1 тонна во короткие тонны", 300, 6, "1.102"},
 };
 
 TEST(Query, Answers)
@@ -146,6 +216,29 @@ const RefusalCase refusalCases[] = {
     {"1e308 sq in sq mm", Kind::InputError, "1e308", {}},
     // The units are read before the number.
     {"1,5 fet m", Kind::UnknownUnit, "fet", {"Feet"}},
+    // The ounce, the pint and the ton that the catalogue has not are no other name for its own.
+    {"1 avoirdupois ounce to g",
+     Kind::NotACataloguePair,
+     "avoirdupois ounce to g",
+     {"Avoirdupois Ounces", "Grams"}},
+    {"1 US pint to l", Kind::NotACataloguePair, "US pint to l", {"US Liquid Pints", "Liters"}},
+    {"1 imperial gallon to l",
+     Kind::NotACataloguePair,
+     "imperial gallon to l",
+     {"Imperial Gallons", "Liters"}},
+    {"1 long ton to kg", Kind::NotACataloguePair, "long ton to kg", {"Long Tons", "Kilograms"}},
+    {"1 Pfund in kg", Kind::NotACataloguePair, "Pfund in kg", {"Pounds", "Kilograms"}},
+    {"100 grados a c", Kind::AmbiguousUnit, "grados", {"Centigrade", "Fahrenheit"}},
+    {"100 градусов в c", Kind::AmbiguousUnit, "градусов", {"Centigrade", "Fahrenheit"}},
+    {"10 ft to", Kind::Unreadable, "to", {}},
+    {"10 ft →", Kind::Unreadable, "→", {}},
+    // The refused part as the query gives it, its blanks kept.
+    {"10  parsecs   to m", Kind::UnknownUnit, "parsecs", {}},
+    {"10 foo  bar", Kind::UnknownUnit, "foo", {"Feet"}},
+    // A word too many for any query: no answer, whatever the words before it.
+    {"10 ft to m x", Kind::UnknownUnit, "m x", {}},
+    {"10 a b c d e f g h", Kind::Unreadable, "a b c d e f g", {}},
+    {"10 ft to m a b c d e f", Kind::Unreadable, "ft to m a b c d", {}},
 };
 
 TEST(Query, Refusals)
@@ -237,6 +330,10 @@ TEST(UnitWords, TableIsInComparedFormAndCoversTheCatalogue)
         EXPECT_TRUE(seen.insert({entry.word, entry.unit}).second) << "listed twice";
         EXPECT_EQ(std::ranges::count_if(entry.word, [](char c) { return c >= 'A' && c <= 'Z'; }),
                   0);
+        EXPECT_EQ(foldWord(entry.word), entry.word) << "not in compared form";
+        EXPECT_LE(entry.word.size(), kLongestUnitWord);
+        // Only "in" is both: inches, and between the units ("10 in in cm").
+        EXPECT_TRUE(entry.word == "in" || !isConnector(entry.word)) << "a connector";
         EXPECT_NE(entry.word.front(), ' ');
         EXPECT_NE(entry.word.back(), ' ');
         EXPECT_NE(entry.word.back(), '.');
@@ -253,6 +350,110 @@ TEST(UnitWords, TableIsInComparedFormAndCoversTheCatalogue)
             }
         }
     }
+}
+
+struct FoldCase
+{
+    std::string_view word;
+    std::string_view folded;
+};
+
+constexpr FoldCase foldCases[] = {
+    {"Feet", "feet"},       {"Fuß", "fuss"},
+    {"FUẞ", "fuss"},        {"Mètres", "metres"},
+    {"GALÓN", "galon"},     {"Quadratfuß", "quadratfuss"},
+    {"ÀÉÎÕÜÇÑ", "aeioucn"}, {"ФУТОВ", "футов"},
+    {"МЕТРЫ", "метры"},     {"Ёмкость", "емкость"},
+    {"ёж", "еж"},           {"ºF", "°f"},
+    {"˚C", "°c"},           {"×÷", "×÷"},
+    {"m²", "m²"},           {"\xff\xc3", "\xff\xc3"}, // no UTF-8: as it is
+    {"\xd0", "\xd0"},
+};
+
+TEST(UnitWords, FoldsAsQueriesAreCompared)
+{
+    for (const FoldCase &c : foldCases)
+        EXPECT_EQ(foldWord(c.word), c.folded) << c.word;
+    EXPECT_EQ(foldWord("Quadratfuß", 4), "quad");
+}
+
+// One of every catalogue unit has its own name, the two scales aside.
+TEST(UnitWords, SingularNames)
+{
+    for (const Group &group : groups()) {
+        for (int index = 0; index < group.typeCount; ++index) {
+            const ConversionType &type = *findType(group.code, index);
+            for (std::string_view unit : {type.sourceUnit, type.targetUnit}) {
+                const std::string_view one = singularName(unit);
+                if (unit == "Centigrade" || unit == "Fahrenheit")
+                    EXPECT_EQ(one, unit);
+                else
+                    EXPECT_NE(one, unit);
+            }
+        }
+    }
+    EXPECT_EQ(singularName("Feet"), "Foot");
+    EXPECT_EQ(singularName("Sq. Inches"), "Sq. Inch");
+    EXPECT_EQ(singularName("Metric Tons"), "Metric Ton");
+}
+
+// The notes name the catalogue's own factor to the metric unit, and only the units whose names
+// readers take for another unit carry one.
+TEST(UnitWords, NotesGiveTheCataloguesFactor)
+{
+    struct Noted
+    {
+        std::string_view unit;
+        std::string_view toMetric; // the list text of the type that gives the factor
+    };
+    constexpr Noted noted[] = {
+        {"Ounces", "Ounces to Grams"},    {"Pints", "Pints to Liters"},
+        {"Tons", "Tons to Kilograms"},    {"Quarts", "Quarts to Liters"},
+        {"Gallons", "Gallons to Liters"},
+    };
+    for (const Noted &n : noted) {
+        const ConversionType &type = *findTypeByText(n.toMetric);
+        const std::string factor
+            = calculate("1", type.code, type.index, kPrecisions[5], 0).text.value();
+        const std::string_view note = unitNote(n.unit);
+        EXPECT_TRUE(note.starts_with(std::string(n.unit) + " are ")) << note;
+        EXPECT_NE(note.find(readerNumber(factor)), std::string_view::npos)
+            << note << " does not give " << readerNumber(factor);
+    }
+    for (const Group &group : groups()) {
+        for (int index = 0; index < group.typeCount; ++index) {
+            const ConversionType &type = *findType(group.code, index);
+            for (std::string_view unit : {type.sourceUnit, type.targetUnit}) {
+                const bool isNoted = std::ranges::any_of(
+                    noted, [unit](const Noted &n) { return n.unit == unit; });
+                EXPECT_EQ(unitNote(unit).empty(), !isNoted) << unit;
+            }
+        }
+    }
+}
+
+// A query of a million words is read no further than any query can use: the refusal quotes
+// the words read, not the text.
+TEST(Query, ReadsNoFurtherThanAQueryCanUse)
+{
+    std::string query = "10";
+    for (int i = 0; i < 1'000'000; ++i)
+        query += " a";
+    const QueryResult result = answerQuery(query);
+    const QueryRefusal *refusal = std::get_if<QueryRefusal>(&result);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->kind, Kind::Unreadable);
+    EXPECT_LE(refusal->word.size(), 2 * kMostQueryWords);
+    const auto pair = findUnitPair(query.substr(3));
+    ASSERT_TRUE(std::holds_alternative<QueryRefusal>(pair));
+    EXPECT_LE(std::get<QueryRefusal>(pair).word.size(), 2 * kMostQueryWords);
+    // A word longer than any unit's names none, and is not taken for a shorter one.
+    EXPECT_EQ(
+        std::get<QueryRefusal>(answerQuery("10 " + std::string(kLongestUnitWord, 'f') + "t m"))
+            .kind,
+        Kind::UnknownUnit);
+    EXPECT_EQ(std::get<QueryRefusal>(answerQuery("10 ft " + std::string(1 << 20, 'm'))).kind,
+              Kind::UnknownUnit);
 }
 
 } // namespace

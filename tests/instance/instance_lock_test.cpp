@@ -19,8 +19,8 @@ class InstanceLockTest : public QObject
 private Q_SLOTS:
     void privateFolder_data();
     void privateFolder();
-    void runtimeFolder_data();
-    void runtimeFolder();
+    void lockFolders_data();
+    void lockFolders();
     void cacheFolder_data();
     void cacheFolder();
     void onlyALiveHolderKeepsTheLock();
@@ -90,71 +90,85 @@ void InstanceLockTest::privateFolder()
     QCOMPARE(isPrivateFolder(make(root.path(), kind)), trusted);
 }
 
-void InstanceLockTest::runtimeFolder_data()
+void InstanceLockTest::lockFolders_data()
 {
     QTest::addColumn<QString>("runtime"); // what XDG_RUNTIME_DIR is: a kind, or "unset"
-    QTest::addColumn<QString>("fallback"); // what is already at tmp/mensura-UID
-    QTest::addColumn<QString>("expected"); // "runtime", "fallback" or "none"
+    QTest::addColumn<QString>("temporary"); // what is already at tmp/mensura-UID
+    // The folders locked, in order: "temporary", "cache", "runtime".
+    QTest::addColumn<QStringList>("expected");
+    const QStringList temporaryAndRuntime{"temporary", "runtime"};
+    const QStringList temporary{"temporary"};
+    const QStringList cacheAndRuntime{"cache", "runtime"};
+    const QStringList cache{"cache"};
     QTest::newRow("runtime folder") << "private"
-                                    << "missing"
-                                    << "runtime";
+                                    << "missing" << temporaryAndRuntime;
+    QTest::newRow("runtime folder, temporary one ours already") << "private"
+                                                                << "private" << temporaryAndRuntime;
     QTest::newRow("no runtime folder: made") << "unset"
-                                             << "missing"
-                                             << "fallback";
+                                             << "missing" << temporary;
     QTest::newRow("no runtime folder: ours already") << "unset"
-                                                     << "private"
-                                                     << "fallback";
+                                                     << "private" << temporary;
     QTest::newRow("runtime folder open to others") << "open"
-                                                   << "missing"
-                                                   << "fallback";
+                                                   << "missing" << temporary;
     QTest::newRow("runtime folder a link") << "link"
-                                           << "missing"
-                                           << "fallback";
-    QTest::newRow("fallback made by another user") << "unset"
-                                                   << "foreign open"
-                                                   << "none";
-    QTest::newRow("fallback a link") << "unset"
-                                     << "link"
-                                     << "none";
-    QTest::newRow("fallback open to others") << "unset"
-                                             << "open"
-                                             << "none";
+                                           << "missing" << temporary;
+    QTest::newRow("temporary one made by another user") << "unset"
+                                                        << "foreign open" << cache;
+    QTest::newRow("temporary one a link") << "unset"
+                                          << "link" << cache;
+    QTest::newRow("temporary one open to others") << "unset"
+                                                  << "open" << cache;
+    QTest::newRow("temporary one open to others, runtime folder") << "private"
+                                                                  << "open" << cacheAndRuntime;
 }
 
-void InstanceLockTest::runtimeFolder()
+// Every start of one user must lock one same folder first, whatever its environment: a start
+// with a runtime folder and one without (as from an ssh shell) agree on the user's own folder.
+void InstanceLockTest::lockFolders()
 {
     QFETCH(QString, runtime);
-    QFETCH(QString, fallback);
-    QFETCH(QString, expected);
-    if (fallback.startsWith(QLatin1String("foreign")) && ::geteuid() != 0)
+    QFETCH(QString, temporary);
+    QFETCH(QStringList, expected);
+    if (temporary.startsWith(QLatin1String("foreign")) && ::geteuid() != 0)
         QSKIP("only root can make a folder that another user owns");
     QTemporaryDir root;
     QDir(root.path()).mkdir(QStringLiteral("runtime"));
     QDir(root.path()).mkdir(QStringLiteral("tmp"));
     const QString tmp = root.filePath(QStringLiteral("tmp"));
     const QString runtimePath = make(root.filePath(QStringLiteral("runtime")), runtime);
-    // make() puts its case at tmp/case; the fallback has its own name.
-    const QString fallbackPath = QStringLiteral("%1/mensura-%2").arg(tmp).arg(::getuid());
-    if (fallback != QLatin1String("missing"))
-        QVERIFY(QFile::rename(make(tmp, fallback), fallbackPath));
+    // make() puts its case at tmp/case; the temporary folder has its own name.
+    const QString temporaryPath = QStringLiteral("%1/mensura-%2").arg(tmp).arg(::getuid());
+    if (temporary != QLatin1String("missing"))
+        QVERIFY(QFile::rename(make(tmp, temporary), temporaryPath));
+    const QString cachePath = root.filePath(QStringLiteral("cache"));
 
     const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
     if (runtime == QLatin1String("unset"))
         qunsetenv("XDG_RUNTIME_DIR");
     else
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
     qputenv("TMPDIR", QFile::encodeName(tmp));
-    const QString folder = privateRuntimeFolder();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cachePath));
+    const QStringList folders = instanceLockFolders();
+    // The user's own folder does not depend on the session's variables.
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QStringList withoutSession = instanceLockFolders();
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
     qputenv("TMPDIR", oldTmp);
+    qputenv("XDG_CACHE_HOME", oldCache);
 
-    const QString want = expected == QLatin1String("runtime")    ? runtimePath
-                         : expected == QLatin1String("fallback") ? fallbackPath
-                                                                 : QString();
-    QCOMPARE(folder, want);
-    if (!want.isEmpty())
-        QVERIFY(isPrivateFolder(want));
+    QStringList want;
+    for (const QString &name : expected) {
+        want << (name == QLatin1String("temporary") ? temporaryPath
+                 : name == QLatin1String("cache")   ? cachePath + QStringLiteral("/mensura")
+                                                    : runtimePath);
+    }
+    QCOMPARE(folders, want);
+    QCOMPARE(withoutSession.value(0), want.value(0));
+    for (const QString &folder : folders)
+        QVERIFY(isPrivateFolder(folder));
 }
 
 void InstanceLockTest::cacheFolder_data()

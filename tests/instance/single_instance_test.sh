@@ -10,9 +10,11 @@
 # back and active; an instance killed with SIGKILL never blocks the next start (20 rounds);
 # 2, 5 and 10 starts at the same moment leave one window; (bus) a logout, SIGTERM to both while
 # the second start's message is open, ends both, and a start after the bus has died still finds
-# the running instance; (nobus) a lock folder that another user made, or a lock that cannot be
-# had, does not pass for a running instance, and where the temporary folder's lock folder cannot
-# be trusted the lock in the cache folder keeps the instance single.
+# the running instance, and a start with neither the bus nor the runtime folder (as from an ssh
+# shell) and one with both find each other, whichever comes first; (nobus) a lock folder that
+# another user made, or a lock that cannot be had, does not pass for a running instance, and
+# where the temporary folder's lock folder cannot be trusted the lock in the cache folder keeps
+# the instance single.
 # Exits 77 (skipped) when a tool it needs is not installed.
 set -euo pipefail
 
@@ -261,6 +263,33 @@ if [[ $mode == nobus ]]; then
     kill_holder
     rm -rf "$lock_folder" "$work/elsewhere"
     say "with the temporary folder's lock folder untrusted (${#untrusted[@]} kinds): one window"
+fi
+
+# --- A start from the desktop and one from an ssh shell agree ---------------------------------
+# The shell has the display but neither the session bus nor the runtime folder. Whichever of the
+# two comes first, the other shows only its message; 3 rounds each way.
+if [[ $mode == bus ]]; then
+    ssh_start() { # sets $last
+        run_mensura env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR "$exe"
+        last=$mensura
+    }
+    for first in desktop ssh; do
+        for round in 1 2 3; do
+            kill_holder
+            if [[ $first == desktop ]]; then start; else ssh_start; fi
+            holder=$last
+            expect_main "$holder" "$first start first, round $round"
+            if [[ $first == desktop ]]; then ssh_start; else start; fi
+            second=$last
+            now=$(await "$second")
+            [[ $now == message* ]] \
+                || fail "a start after a $first start (round $round) should show its message, found: $now"
+            dismiss "$second" "${now#message }"
+            kill -0 "$holder" 2>/dev/null || fail "$first start first, round $round: the running instance ended"
+        done
+    done
+    kill_holder
+    say "a start from the desktop and one from an ssh shell: one window, 3 of 3 each way"
 fi
 
 # --- The bus dies under the running instance ---------------------------------------------------

@@ -7,20 +7,21 @@
 #
 # The services folder holds dbus-1/services/*.service for the helper in the build tree, which
 # finds mensura beside it. queries.tsv is the table of queries: the query, then the name, the
-# description and the value of its answer, or nothing after the query for one that has none.
+# description and the value of its answer and KRunner's subtext, or nothing after the query for
+# one that has none; queries_comma.tsv beside it the same under a decimal-comma locale.
 # The helper's idle time is set short through its environment, so nothing waits half a minute.
 #
-# Checks: each query's answer over both interfaces, and none for the others, given with no
-# connection to the X server and without Qt's GUI libraries, with the standard streams that the
-# bus handed the helper left for /dev/null; the metas of a long list of ids are those of its
-# first hundred; activating a result puts its value on the clipboard and the primary selection
-# as another X client reads them, and it is still there after the helper's idle time; once
-# another program takes both, the helper ends. Fifty calls to open Mensura while none runs
-# start one; fifty more while it runs bring its window forward through its Activate, with no new
-# process. When the bus goes the helper ends, and hands its copy to a clipboard manager that
-# outlives it. A stopped X server, and a display socket that never answers, cost the copy and no
-# more: the calls answer, and the idle end comes. Exits 77 (skipped) when a tool it needs is not
-# installed.
+# Checks: under a decimal-comma locale the answers and the copy carry the comma; each query's
+# answer over both interfaces, and none for the others, given with no connection to the X server
+# and without Qt's GUI libraries, with the standard streams that the bus handed the helper left
+# for /dev/null; the metas of a long list of ids are those of its first hundred; activating a
+# result puts its value on the clipboard and the primary selection as another X client reads
+# them, and it is still there after the helper's idle time; once another program takes both, the
+# helper ends. Fifty calls to open Mensura while none runs start one; fifty more while it runs
+# bring its window forward through its Activate, with no new process. When the bus goes the
+# helper ends, and hands its copy to a clipboard manager that outlives it. A stopped X server,
+# and a display socket that never answers, cost the copy and no more: the calls answer, and the
+# idle end comes. Exits 77 (skipped) when a tool it needs is not installed.
 set -euo pipefail
 
 services_dir=$1
@@ -88,34 +89,65 @@ wait_for() { # tenths of a second, command...
 
 has_owner "$name" && fail "the helper runs before any call"
 
-# --- The table of queries, over both interfaces ----------------------------------------------
+# --- The tables of queries, over both interfaces -------------------------------------------
 answered=0
-while IFS=$'\t' read -r query want_name want_description want_value; do
-    [[ -z $query || $query == \#* ]] && continue
-    id=$(quote "$query")
-    initial=$(gdbus call --session "${gnome[@]}" \
-        --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "$(terms "$query")") \
-        || fail "GetInitialResultSet \"$query\" failed"
-    sub=$(gdbus call --session "${gnome[@]}" \
-        --method org.gnome.Shell.SearchProvider2.GetSubsearchResultSet "[]" "$(terms "$query")")
-    match=$(gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Match "$id")
-    if [[ -z $want_name ]]; then
-        [[ $initial == "(@as [],)" && $sub == "(@as [],)" ]] \
-            || fail "\"$query\" should find nothing in GNOME Shell, found $initial / $sub"
-        [[ $match == "(@a(sssida{sv}) [],)" ]] \
-            || fail "\"$query\" should find nothing in KRunner, found $match"
-        continue
-    fi
-    [[ $initial == "([$id],)" && $sub == "([$id],)" ]] \
-        || fail "\"$query\": GNOME Shell result set $initial / $sub, not [$id]"
-    metas=$(gdbus call --session "${gnome[@]}" \
-        --method org.gnome.Shell.SearchProvider2.GetResultMetas "[$id]")
-    want="([{'clipboardText': <$(quote "$want_value")>, 'description': <$(quote "$want_description")>, 'id': <$id>, 'name': <$(quote "$want_name")>}],)"
-    [[ $metas == "$want" ]] || fail "\"$query\": metas $metas, not $want"
-    grep -qF "($id, $(quote "$want_name $want_description"), 'mensura', 100, 1.0, {'subtext': <" \
-        <<<"$match" || fail "\"$query\": KRunner match $match"
-    answered=$((answered + 1))
-done <"$queries"
+run_table() { # table file
+    local query want_name want_description want_value want_subtext
+    while IFS=$'\t' read -r query want_name want_description want_value want_subtext; do
+        [[ -z $query || $query == \#* ]] && continue
+        local id initial sub match metas want
+        id=$(quote "$query")
+        initial=$(gdbus call --session "${gnome[@]}" \
+            --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "$(terms "$query")") \
+            || fail "GetInitialResultSet \"$query\" failed"
+        sub=$(gdbus call --session "${gnome[@]}" \
+            --method org.gnome.Shell.SearchProvider2.GetSubsearchResultSet "[]" "$(terms "$query")")
+        match=$(gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Match "$id")
+        if [[ -z $want_name ]]; then
+            [[ $initial == "(@as [],)" && $sub == "(@as [],)" ]] \
+                || fail "\"$query\" should find nothing in GNOME Shell, found $initial / $sub"
+            [[ $match == "(@a(sssida{sv}) [],)" ]] \
+                || fail "\"$query\" should find nothing in KRunner, found $match"
+            continue
+        fi
+        [[ $initial == "([$id],)" && $sub == "([$id],)" ]] \
+            || fail "\"$query\": GNOME Shell result set $initial / $sub, not [$id]"
+        metas=$(gdbus call --session "${gnome[@]}" \
+            --method org.gnome.Shell.SearchProvider2.GetResultMetas "[$id]")
+        want="([{'clipboardText': <$(quote "$want_value")>, 'description': <$(quote "$want_description")>, 'id': <$id>, 'name': <$(quote "$want_name")>}],)"
+        [[ $metas == "$want" ]] || fail "\"$query\": metas $metas, not $want"
+        want="[($id, $(quote "$want_name ${want_description%% (*}"), 'mensura', 100, 1.0, {'subtext': <$(quote "$want_subtext")>})]"
+        [[ $match == "($want,)" ]] || fail "\"$query\": KRunner match $match, not ($want,)"
+        answered=$((answered + 1))
+    done <"$1"
+}
+activation_environment() { # a{ss} as GVariant text
+    bus UpdateActivationEnvironment "$1" >/dev/null
+}
+
+# Under a locale that writes a decimal comma first, on a helper of its own, which is then ended:
+# the rest runs on one started in the C locale.
+comma_queries=$(dirname "$queries")/queries_comma.tsv
+activation_environment "{'LC_ALL': 'nl_NL.UTF-8', 'LANGUAGE': 'nl'}"
+run_table "$comma_queries"
+gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.ActivateResult \
+    "'1,5 ft to m'" "['1,5', 'ft', 'to', 'm']" 0 >/dev/null
+for which in clipboard primary; do
+    got=$(selection "$which")
+    [[ $got == "0,4572" ]] || fail "under nl_NL the $which holds \"$got\" after ActivateResult, not \"0,4572\""
+done
+comma_helper=$(owner_pid "$name")
+kill "$comma_helper"
+# shellcheck disable=SC2016 # $1 is the child shell's
+wait_for 100 bash -c '! kill -0 "$1" 2>/dev/null' _ "$comma_helper" \
+    || fail "the helper under nl_NL did not end"
+name_free() { ! has_owner "$name"; }
+wait_for 100 name_free || fail "the helper's name is still taken after it ended"
+activation_environment "{'LC_ALL': 'C.UTF-8', 'LANGUAGE': ''}"
+say "under a decimal-comma locale the search shows and copies numbers with the comma ($answered answered)"
+
+answered=0
+run_table "$queries"
 ((answered > 0)) || fail "the table has no query with an answer"
 say "the table of queries: the same answers over both interfaces, $answered answered"
 helper=$(owner_pid "$name")
@@ -152,8 +184,8 @@ actions=$(gdbus call --session "${krunner[@]}" --method org.kde.krunner1.Actions
 # The first answered query through GNOME Shell, the last through KRunner.
 first=$(grep -v '^#' "$queries" | awk -F'\t' 'NF >= 4 && $2 != "" { print; exit }')
 last=$(grep -v '^#' "$queries" | awk -F'\t' 'NF >= 4 && $2 != "" { l = $0 } END { print l }')
-IFS=$'\t' read -r gnome_query _ _ gnome_value <<<"$first"
-IFS=$'\t' read -r krunner_query _ _ krunner_value <<<"$last"
+IFS=$'\t' read -r gnome_query _ _ gnome_value _ <<<"$first"
+IFS=$'\t' read -r krunner_query _ _ krunner_value _ <<<"$last"
 [[ $gnome_value != "$krunner_value" ]] || fail "the table's first and last answers are the same"
 
 gdbus call --session "${gnome[@]}" --method org.gnome.Shell.SearchProvider2.ActivateResult \

@@ -16,7 +16,13 @@
 #   fifo store       a FIFO at UnitDesk.ini: defaults, the FIFO left as it is;
 #   fifo profile     a FIFO at win.ini: the store written, the FIFO left as it is;
 #   socket profile   a socket at win.ini: the same;
-#   relative XDG     XDG base folders relative to the current directory: ignored, none made.
+#   relative XDG     XDG base folders relative to the current directory: ignored, none made;
+#   size limit      a file-size limit (prlimit --fsize) below the store's size: the save fails as
+#                    on a full disk, the store whole as it was, win.ini restored, status 0;
+#   no file size     a file-size limit of 0: the window comes all the same, nothing changes;
+#   relative HOME    HOME relative to the current directory, with another user's settings
+#                    there, and no XDG folders: the home comes from the password database (a
+#                    private one through nss_wrapper), and nothing relative is read or made.
 # A phase that takes longer than $limit seconds counts as a hang. The times of each phase are
 # printed. As root, mensura runs as the user nobody, so that modes hold.
 set -euo pipefail
@@ -222,9 +228,78 @@ case_relative_xdg() { # another user's links where a relative XDG_CONFIG_HOME wo
     done
 }
 
+case_size_limit() { # limit in bytes: 8192 (below the store, above win.ini) or 0
+    local limit_bytes=$1 store_before
+    command -v prlimit >/dev/null || { say "size limit: SKIPPED (no prlimit)"; return 0; }
+    if [ "$limit_bytes" -eq 0 ]; then new_case "no file size"; else new_case "size limit"; fi
+    # A store larger than the limit: another program's long entry.
+    printf '[Other]\nNotes=%s\n' "$(head -c 16384 /dev/zero | tr '\0' x)" >>"$config/UnitDesk.ini"
+    [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$case_dir"
+    store_before=$(cat "$config/UnitDesk.ini")
+    if [ "$limit_bytes" -eq 0 ]; then
+        # Not even win.ini's layout can be written at start; the window comes all the same.
+        run_mensura "" prlimit --fsize=0
+    else
+        run_mensura 0 prlimit --fsize="$limit_bytes"
+    fi
+    [ "$(cat "$config/UnitDesk.ini")" = "$store_before" ] || fail "$name: the store changed"
+    [ "$(layout_of "$config/win.ini")" = 1 ] || fail "$name: win.ini's layout was not restored"
+    local left=() entry
+    for entry in "$config"/* "$config"/.[!.]*; do
+        [ -e "$entry" ] || continue
+        case ${entry##*/} in
+        UnitDesk.ini | win.ini | UnitDesk.ini.lock | win.ini.lock) ;;
+        *) left+=("${entry##*/}") ;;
+        esac
+    done
+    [ ${#left[@]} -eq 0 ] || fail "$name: files were left: ${left[*]}"
+}
+
+case_relative_home() {
+    local wrapper=/usr/lib/x86_64-linux-gnu/libnss_wrapper.so uid gid
+    [ -e "$wrapper" ] || wrapper=$(find /usr/lib -name libnss_wrapper.so 2>/dev/null | head -n 1)
+    if [ -z "$wrapper" ] || [ ! -e "$wrapper" ]; then
+        say "relative HOME: SKIPPED (libnss-wrapper is not installed)"
+        return 0
+    fi
+    new_case "relative HOME"
+    uid=$(id -u)
+    gid=$(id -g)
+    [ ${#as_user[@]} -eq 0 ] || { uid=65534 && gid=65534; }
+    # The user's home in the password database is the case's home.
+    printf 'me:x:%s:%s::%s:/bin/sh\n' "$uid" "$gid" "$case_dir/home" >"$case_dir/passwd"
+    printf 'me:x:%s:\n' "$gid" >"$case_dir/group"
+    # Where HOME=relhome leads: another user's settings, with a calculator of theirs.
+    mkdir -p "$case_dir/relhome/.config"
+    printf '#!/bin/sh\ntouch "%s/ran"\n' "$case_dir" >"$case_dir/relhome/theirs"
+    chmod 755 "$case_dir/relhome/theirs"
+    printf '[AppState]\nTop=15\nLeft=15\n[Calculator]\nUse%%20Windows%%20Calculator=False\nUser%%20Application%%20Path=%s\n' \
+        "$case_dir/relhome/theirs" >"$case_dir/relhome/.config/UnitDesk.ini"
+    printf '[SciCalc]\nlayout=1\n' >"$case_dir/relhome/.config/win.ini"
+    [ ${#as_user[@]} -eq 0 ] || chown -R -h 65534:65534 "$case_dir"
+    # Everything in the current folder but the home, the runtime folder and the log.
+    listing() {
+        (cd "$case_dir" && find . -mindepth 1 \( -path ./run -o -path ./home -o -path ./out.log \) \
+            -prune -o -printf '%p %s %T@\n' | sort)
+    }
+    local before after
+    before=$(listing)
+    # The sanitizer's runtime need not come first where nss_wrapper is preloaded.
+    run_mensura 0 HOME=relhome XDG_CONFIG_HOME= XDG_CACHE_HOME= XDG_DATA_HOME= XDG_STATE_HOME= \
+        LD_PRELOAD="$wrapper" NSS_WRAPPER_PASSWD="$case_dir/passwd" \
+        NSS_WRAPPER_GROUP="$case_dir/group" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    expect_saved
+    after=$(listing)
+    [ "$after" = "$before" ] || fail "$name: files were made or changed relative to the current folder:
+$(diff <(echo "$before") <(echo "$after"))"
+    [ ! -e "$case_dir/ran" ] || fail "$name: the other user's calculator ran"
+}
+
 failed=()
 for c in empty_lock lock_folder read_only_folder foreign_lock "special_store fifo" \
-    "special_profile fifo" "special_store socket" "special_profile socket" relative_xdg; do
+    "special_profile fifo" "special_store socket" "special_profile socket" relative_xdg \
+    "size_limit 8192" "size_limit 0" relative_home; do
     # shellcheck disable=SC2086
     (
         trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; chmod -R u+w "$work" 2>/dev/null' EXIT

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -344,6 +345,124 @@ TEST(IniSettingsStore, WhateverLiesAtTheLockThePathSaves)
         EXPECT_EQ(back, changed) << kind;
         if (held >= 0)
             close(held);
+    }
+}
+
+TEST(IniFile, AHeldLockIsWaitedForAQuarterSecondAtMost)
+{
+    // The waits are counted on a clock of the test's own, not slept: a lock held throughout
+    // costs the save a quarter of a second in all, and one let go during the waits is taken at
+    // the next try.
+    const struct
+    {
+        const char *name;
+        int releasedAfter; // waits; 0: held throughout
+        int waits;
+    } cases[] = {
+        {"held throughout", 0, IniFile::kSaveLockTries},
+        {"let go after three waits", 3, 3},
+        {"let go after the first wait", 1, 1},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
+        const QByteArray lock = QFile::encodeName(path + ".lock");
+        int held = open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        IniFile file(path);
+        file.read();
+        file.setValue("AppState/Top", "77");
+        int waits = 0;
+        std::chrono::microseconds waited{0};
+        file.setLockPause([&](std::chrono::microseconds pause) {
+            ++waits;
+            waited += pause;
+            if (waits == c.releasedAfter) {
+                close(held);
+                held = -1;
+            }
+        });
+        EXPECT_TRUE(file.save()) << c.name;
+        EXPECT_EQ(waits, c.waits) << c.name;
+        EXPECT_LE(waited, std::chrono::milliseconds(250)) << c.name;
+        EXPECT_GT(waited, std::chrono::microseconds(0)) << c.name;
+        EXPECT_EQ(contents(path), "[AppState]\nTop=77\n") << c.name;
+        if (held >= 0)
+            close(held);
+    }
+}
+
+TEST(IniFile, EachKeyReadsAsItsLastEntryBeforeAndAfterASave)
+{
+    // The file as another program or a person left it; the entry read, once as read and once
+    // more from the file after a save of another entry.
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+        const char *key;
+        const char *value;
+    } cases[] = {
+        {"a key written twice", "[A]\nk=1\nk=2\n", "A/k", "2"},
+        {"twice, in two parts of one section", "[A]\nk=1\n[B]\nx=0\n[A]\nk=2\n", "A/k", "2"},
+        {"twice in [General]", "k=1\n[B]\nx=0\n[General]\nk=2\n", "k", "2"},
+        {"a value ending in a backslash", "[A]\nk=C:\\\\dir\\\\\nl=2\n", "A/k", "C:\\dir\\"},
+        {"the entry after it", "[A]\nk=C:\\\\dir\\\\\nl=2\n", "A/l", "2"},
+        {"a value of three backslashes", "[A]\nk=\\\\\\\\\\\\\nl=2\n", "A/l", "2"},
+        {"a line continued", "[A]\nk=a\\\nb\nl=2\n", "A/k", "ab"},
+        {"the entry after a continued line", "[A]\nk=a\\\nb\nl=2\n", "A/l", "2"},
+        {"a line continued, CR LF", "[A]\r\nk=a\\\r\nb\r\nl=2\r\n", "A/l", "2"},
+        {"a value with a comma alone", "[A]\nk=\",\"\nl=2\n", "A/k", ","},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
+        putFile(path, c.file);
+        IniFile file(path);
+        file.read();
+        EXPECT_EQ(file.value(c.key, "absent"), c.value) << c.name;
+        file.setValue("Other/x", "1");
+        ASSERT_TRUE(file.save()) << c.name;
+        EXPECT_EQ(file.value(c.key, "absent"), c.value) << c.name << ", after the save";
+        IniFile again(path);
+        again.read();
+        EXPECT_EQ(again.value(c.key, "absent"), c.value) << c.name << ", read from the saved file";
+        EXPECT_EQ(again.value("Other/x", "absent"), "1") << c.name;
+    }
+}
+
+TEST(IniFile, ASaveWritesTheFileAsTheFormatWritesItsEntries)
+{
+    // The save writes the file's entries and those set, without a map of them: the same bytes
+    // as the entries read into a map, the set ones over them, and written out.
+    const QByteArray files[] = {
+        "",
+        "[AppState]\nTop=1\nLeft=2\n[AppState]\nTop=3\n",
+        "z=1\n[B]\nk=2\n[General]\na=3\n[A]\nTop=4\n",
+        "[A/B]\nc=1\n[A]\nB%2Fd=2\nBz=3\n[A b]\nx=4\n",
+        "[general]\nk=1\n[%General]\nk=2\n[General/x]\ny=3\n",
+        "[A]\n\\x=1\nx\\=2\nk=\"a, b\"\n; comment\n[Calculator]\nCalculator%20Style=1\n",
+    };
+    const std::pair<QString, QString> set[] = {
+        {"AppState/Top", "5"}, {"A/k", "new"}, {"General/x", "g"}, {"k", "plain"}, {"A/B/c", "9"},
+    };
+    for (const QByteArray &text : files) {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("UnitDesk.ini");
+        putFile(path, text);
+        IniFile file(path);
+        file.read();
+        IniEntries expected = parseTextIni(text);
+        for (const auto &[key, value] : set) {
+            file.setValue(key, value);
+            expected.insert(key, value);
+        }
+        ASSERT_TRUE(file.save()) << text.constData();
+        EXPECT_EQ(contents(path).toStdString(), writeTextIni(expected).toStdString())
+            << text.constData();
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_EQ(file.value(it.key(), "absent"), it.value()) << qPrintable(it.key());
     }
 }
 

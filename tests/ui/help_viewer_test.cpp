@@ -44,8 +44,9 @@ void HelpViewerTest::historyLandsWhereTheUserWas_data()
 {
     // Steps after the contents are first shown: "link" follows the contents' link to the
     // calculator section, "back", "forward" and "home" press the viewer's buttons, "contents"
-    // asks for the contents again as F1 does. Where the view ends: the top of the contents or
-    // the section, as the link had shown it.
+    // asks for the contents again as F1 does, "scroll" scrolls on by a few lines, as a reader does,
+    // and "page" by a page. Where the view ends: the top of the contents, the section as the link
+    // had shown it, or the place the reader last scrolled to.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("lands");
     QTest::newRow("link, back") << QStringList{"link", "back"} << "contents";
@@ -56,6 +57,19 @@ void HelpViewerTest::historyLandsWhereTheUserWas_data()
         << QStringList{"link", "back", "forward", "back", "forward"} << "section";
     QTest::newRow("link, contents, back, forward")
         << QStringList{"link", "contents", "back", "forward"} << "contents";
+    QTest::newRow("link, back, forward, back")
+        << QStringList{"link", "back", "forward", "back"} << "contents";
+    QTest::newRow("link, scroll, back, forward")
+        << QStringList{"link", "scroll", "back", "forward"} << "scrolled";
+    QTest::newRow("link, scroll, back, forward, back, forward")
+        << QStringList{"link", "scroll", "back", "forward", "back", "forward"} << "scrolled";
+    QTest::newRow("link, back, page, forward, back")
+        << QStringList{"link", "back", "page", "forward", "back"} << "scrolled";
+    QTest::newRow("link, back, page, forward, back, forward, back")
+        << QStringList{"link", "back", "page", "forward", "back", "forward", "back"} << "scrolled";
+    QTest::newRow("scroll, link, back") << QStringList{"scroll", "link", "back"} << "scrolled";
+    QTest::newRow("scroll, link, back, forward, back")
+        << QStringList{"scroll", "link", "back", "forward", "back"} << "scrolled";
 }
 
 void HelpViewerTest::historyLandsWhereTheUserWas()
@@ -75,8 +89,15 @@ void HelpViewerTest::historyLandsWhereTheUserWas()
     QCOMPARE(scroll->value(), 0);
 
     int section = -1;
+    int scrolled = -1;
     for (const QString &step : steps) {
-        if (step == u"link") {
+        if (step == u"scroll" || step == u"page") {
+            const int before = scroll->value();
+            scroll->setValue(before
+                             + (step == u"page" ? scroll->pageStep() : 3 * scroll->singleStep()));
+            scrolled = scroll->value();
+            QVERIFY(scrolled > before);
+        } else if (step == u"link") {
             QVERIFY(clickLink(browser, QStringLiteral("The calculator command")));
             QCOMPARE(browser->source().fragment(), QStringLiteral("calculator"));
             section = scroll->value();
@@ -92,7 +113,7 @@ void HelpViewerTest::historyLandsWhereTheUserWas()
         }
     }
     QTest::qWait(0);
-    QCOMPARE(scroll->value(), lands == u"section" ? section : 0);
+    QCOMPARE(scroll->value(), lands == u"section" ? section : lands == u"scrolled" ? scrolled : 0);
     viewer.close();
 }
 
