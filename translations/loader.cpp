@@ -11,19 +11,6 @@ namespace translations {
 
 namespace {
 
-// The file names a language may be shipped under, the most specific first: "pt-BR" is looked
-// for as pt_BR, then pt.
-QStringList candidates(const QString &language)
-{
-    QString name = language;
-    name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    QStringList names{name};
-    const qsizetype cut = name.indexOf(QLatin1Char('_'));
-    if (cut > 0)
-        names << name.left(cut);
-    return names;
-}
-
 bool isEnglish(const QString &language)
 {
     return language == QLatin1String("en") || language.startsWith(QLatin1String("en-"))
@@ -47,21 +34,41 @@ bool install(const QString &base, const QString &name, const QString &folder)
 
 } // namespace
 
-QString load(const QStringList &languages, QtTexts qt, const QString &folder)
+QStringList languageNames(const QStringList &languages)
 {
+    QStringList names;
     for (const QString &language : languages) {
         if (isEnglish(language))
-            return {};
-        for (const QString &name : candidates(language)) {
-            if (!install(QStringLiteral("mensura_"), name, folder))
-                continue;
-            // Qt's own texts in the same language, where Qt has them: without them the
-            // program still reads in the language, its standard buttons aside.
-            if (qt == QtTexts::OursAndQt)
-                install(QStringLiteral("qtbase_"), name,
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            return name;
+            break;
+        if (language == QLatin1String("C") || language == QLatin1String("POSIX"))
+            continue;
+        QString name = language;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const qsizetype cut = name.indexOf(QLatin1Char('_'));
+        for (const QString &candidate : {name, cut > 0 ? name.left(cut) : QString()}) {
+            if (!candidate.isEmpty() && !names.contains(candidate))
+                names << candidate;
         }
+    }
+    return names;
+}
+
+QStringList userLanguageNames()
+{
+    return languageNames(QLocale::system().uiLanguages());
+}
+
+QString load(const QStringList &languages, QtTexts qt, const QString &folder)
+{
+    for (const QString &name : languageNames(languages)) {
+        if (!install(QStringLiteral("mensura_"), name, folder))
+            continue;
+        // Qt's own texts in the same language, where Qt has them: without them the program
+        // still reads in the language, its standard buttons aside.
+        if (qt == QtTexts::OursAndQt)
+            install(QStringLiteral("qtbase_"), name,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return name;
     }
     return {};
 }

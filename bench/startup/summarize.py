@@ -39,7 +39,7 @@ def col(name, key):
     return [r[key] for r in by[name] if r[key] >= 0]
 
 
-def paired_ratio(name, key):
+def paired_ratio(name, key, ref=ref):
     vals = [r[key] / ref[int(r["round"])][key] for r in by[name]
             if int(r["round"]) in ref and r[key] > 0 and ref[int(r["round"])][key] > 0]
     return st.median(vals) if vals else float("nan")
@@ -65,6 +65,17 @@ for n in order:
     print(f"| {n} | {len(ttw)} | {mmm(ttw)} | {pmed} | {mmm(rss, '{:.1f}')} | "
           f"{st.median(pss):.1f} | {paired_ratio(n, 'ttw_ms'):.2f} | {paired_ratio(n, 'rss_kb'):.2f} | "
           f"{st.median(col(n, 'threads')):.0f} | {st.median(col(n, 'libs')):.0f} | {first} |")
+
+# Mensura's variants (another language, another build) beside Mensura itself, same rounds.
+variants = [n for n in order if n.startswith("Mensura_")]
+if "Mensura" in by and variants:
+    mensura = {int(r["round"]): r for r in by["Mensura"]}
+    print("\n| variant | runs | ttw ÷ Mensura | paint ÷ Mensura | RSS ÷ Mensura |")
+    print("|---|---|---|---|---|")
+    for n in variants:
+        print(f"| {n} | {len(by[n])} | {paired_ratio(n, 'ttw_ms', mensura):.3f} | "
+              f"{paired_ratio(n, 'paint_ms', mensura):.3f} | "
+              f"{paired_ratio(n, 'rss_kb', mensura):.3f} |")
 
 loads = [r["load1"] for r in recs]
 print(f"\nload average (1 min) during the rounds: median {st.median(loads):.1f}, "

@@ -128,8 +128,9 @@ QWidget *createViewer(const QString &path)
 
 } // namespace
 
-HelpViewer::HelpViewer(QStringList searchFolders)
+HelpViewer::HelpViewer(QStringList searchFolders, QStringList languages)
     : m_searchFolders(std::move(searchFolders))
+    , m_languages(std::move(languages))
 {
     if (m_searchFolders.isEmpty()) {
         m_searchFolders << QStringLiteral(".") << QCoreApplication::applicationDirPath();
@@ -153,10 +154,18 @@ HelpViewer::~HelpViewer()
 
 QString HelpViewer::locate(const QString &helpFile) const
 {
-    for (const QString &folder : m_searchFolders) {
-        const QFileInfo candidate(QDir(folder), helpFile);
-        if (candidate.isFile() && candidate.isReadable())
-            return candidate.absoluteFilePath();
+    // The user's language wherever it is found comes before English anywhere; the English
+    // manual is the last resort, not the copy that happens to be found first.
+    QStringList names;
+    for (const QString &language : m_languages)
+        names << QDir(language).filePath(helpFile);
+    names << helpFile;
+    for (const QString &name : names) {
+        for (const QString &folder : m_searchFolders) {
+            const QFileInfo candidate(QDir(folder), name);
+            if (candidate.isFile() && candidate.isReadable())
+                return candidate.absoluteFilePath();
+        }
     }
     return {};
 }

@@ -66,9 +66,17 @@ fill() { # po file, language, 1 for every text or 2 for every other one
     rm -f "$1.en" "$1.marked"
     msgfmt --check -o /dev/null "$1" || fail "the filled-in $1 is no valid PO file"
 }
+# Spanish and Russian: every translation taken out again, whatever the committed files hold.
+empty() { # po file
+    msgfilter --keep-header -i "$1" -o "$1.empty" sed -e d
+    mv "$1.empty" "$1"
+    msgfmt --check -o /dev/null "$1" || fail "the emptied $1 is no valid PO file"
+}
 for part in man data; do
     fill "$copy/po/$part/de.po" de 1
     fill "$copy/po/$part/fr.po" fr 2
+    empty "$copy/po/$part/es.po"
+    empty "$copy/po/$part/ru.po"
 done
 # A translation of the name itself, as a PO file made from other sources might carry: the
 # merge must leave the name alone all the same.

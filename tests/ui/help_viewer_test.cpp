@@ -4,8 +4,11 @@
 
 #include "platform/qt/help_viewer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -20,6 +23,8 @@ class HelpViewerTest : public QObject
 private Q_SLOTS:
     void historyLandsWhereTheUserWas_data();
     void historyLandsWhereTheUserWas();
+    void manualInTheUsersLanguage_data();
+    void manualInTheUsersLanguage();
 };
 
 namespace {
@@ -115,6 +120,56 @@ void HelpViewerTest::historyLandsWhereTheUserWas()
     QTest::qWait(0);
     QCOMPARE(scroll->value(), lands == u"section" ? section : lands == u"scrolled" ? scrolled : 0);
     viewer.close();
+}
+
+void HelpViewerTest::manualInTheUsersLanguage_data()
+{
+    // Two folders searched in turn, "first" and "second"; the manuals each holds ("metrika.hlp"
+    // English, "de/metrika.hlp" German); the user's languages; the manual opened.
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("opens");
+    const QString en = QStringLiteral("metrika.hlp");
+    const QString de = QStringLiteral("de/metrika.hlp");
+    const QString fr = QStringLiteral("fr/metrika.hlp");
+    QTest::newRow("English user") << QStringList{en, de} << QStringList{} << QStringList{}
+                                  << "first/" + en;
+    QTest::newRow("German user") << QStringList{en, de} << QStringList{} << QStringList{"de"}
+                                 << "first/" + de;
+    QTest::newRow("Austrian user")
+        << QStringList{en, de} << QStringList{} << QStringList{"de_AT", "de"} << "first/" + de;
+    QTest::newRow("German further on")
+        << QStringList{en} << QStringList{en, de} << QStringList{"de"} << "second/" + de;
+    QTest::newRow("no German manual")
+        << QStringList{en, fr} << QStringList{en} << QStringList{"de"} << "first/" + en;
+    QTest::newRow("Italian, then French")
+        << QStringList{en, de} << QStringList{fr} << QStringList{"it", "fr"} << "second/" + fr;
+    QTest::newRow("only German") << QStringList{de} << QStringList{} << QStringList{"de"}
+                                 << "first/" + de;
+    QTest::newRow("only German, English user")
+        << QStringList{de} << QStringList{} << QStringList{} << QString();
+}
+
+void HelpViewerTest::manualInTheUsersLanguage()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QStringList, languages);
+    QFETCH(QString, opens);
+    QTemporaryDir root;
+    QDir folders(root.path());
+    for (const auto &[folder, manuals] : {std::pair{"first", first}, std::pair{"second", second}}) {
+        for (const QString &manual : manuals) {
+            const QString path = folders.filePath(QLatin1String(folder) + u'/' + manual);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    const HelpViewer viewer({folders.filePath("first"), folders.filePath("second")}, languages);
+    QCOMPARE(viewer.locate(QStringLiteral("metrika.hlp")),
+             opens.isEmpty() ? QString() : QFileInfo(folders.filePath(opens)).absoluteFilePath());
 }
 
 MENSURA_TEST_MAIN(HelpViewerTest)
