@@ -44,15 +44,17 @@ for f in "$src"/po/man/*.po "$src"/po/man/*.pot "$src"/po/data/*.po "$src"/po/da
     }
 done
 
-# The copy starts from no translation at all, whatever the languages' PO files hold by now, so
-# that what comes out below is the marked fill's alone.
-for po in "$copy"/po/man/*.po "$copy"/po/data/*.po; do
-    msgfilter --keep-header -i "$po" -o "$po.blank" sed -e d
-    mv "$po.blank" "$po"
-done
+# Every translation taken out again, whatever the committed files hold, so that what comes out
+# below is the marked fill's alone.
+empty() { # po file
+    msgfilter --keep-header -i "$1" -o "$1.empty" sed -e d
+    mv "$1.empty" "$1"
+    msgfmt --check -o /dev/null "$1" || fail "the emptied $1 is no valid PO file"
+}
 # German: every text, marked so that a merged or translated text shows where it came from.
 # French: the same for every other text, the rest left untranslated.
 fill() { # po file, language, 1 for every text or 2 for every other one
+    empty "$1"
     msgen "$1" -o "$1.en"
     msgfilter --keep-header -i "$1.en" -o "$1.marked" sed -e "1s/^/[$2] /"
     # Entry 1 is the header; of the texts, those whose number the step does not divide lose
@@ -65,12 +67,6 @@ fill() { # po file, language, 1 for every text or 2 for every other one
         { print }' "$1.marked" >"$1"
     rm -f "$1.en" "$1.marked"
     msgfmt --check -o /dev/null "$1" || fail "the filled-in $1 is no valid PO file"
-}
-# Spanish and Russian: every translation taken out again, whatever the committed files hold.
-empty() { # po file
-    msgfilter --keep-header -i "$1" -o "$1.empty" sed -e d
-    mv "$1.empty" "$1"
-    msgfmt --check -o /dev/null "$1" || fail "the emptied $1 is no valid PO file"
 }
 for part in man data; do
     fill "$copy/po/$part/de.po" de 1
