@@ -5,481 +5,481 @@
     <name>BrowseForApplication</name>
     <message>
         <source>Executables (*.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme (*.exe)</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Sq. Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmillimeter</translation>
     </message>
     <message>
         <source>Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzoll</translation>
     </message>
     <message>
         <source>Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzentimeter</translation>
     </message>
     <message>
         <source>Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeter</translation>
     </message>
     <message>
         <source>Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratfuß</translation>
     </message>
     <message>
         <source>Sq. Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeilen</translation>
     </message>
     <message>
         <source>Sq. Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratkilometer</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilen</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometer</translation>
     </message>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzen</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm</translation>
     </message>
     <message>
         <source>Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Tonnen</translation>
     </message>
     <message>
         <source>Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnen</translation>
     </message>
     <message>
         <source>Cu. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzentimeter</translation>
     </message>
     <message>
         <source>Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzoll</translation>
     </message>
     <message>
         <source>Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikfuß</translation>
     </message>
     <message>
         <source>Cu. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmeter</translation>
     </message>
     <message>
         <source>Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pints</translation>
     </message>
     <message>
         <source>Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallonen</translation>
     </message>
     <message>
         <source>Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart</translation>
     </message>
     <message>
         <source>Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Area Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenumrechnungen</translation>
     </message>
     <message>
         <source>Length Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Längenumrechnungen</translation>
     </message>
     <message>
         <source>Mass Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenumrechnung</translation>
     </message>
     <message>
         <source>Volume Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenumrechnung</translation>
     </message>
     <message>
         <source>Other Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Umrechnungen</translation>
     </message>
     <message>
         <source>Sq. Millimeter to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmillimeter in Quadratzoll</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzoll in Quadratmillimeter</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzoll in Quadratzentimeter</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzoll in Quadratmeter</translation>
     </message>
     <message>
         <source>Sq. Feet to Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratfuß in Quadratzentimeter</translation>
     </message>
     <message>
         <source>Sq. Feet to Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratfuß in Quadratmeter</translation>
     </message>
     <message>
         <source>Sq. Miles to Sq. Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeilen in Quadratkilometer</translation>
     </message>
     <message>
         <source>Sq. Kilometers to Sq. Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratkilometer in Quadratmeilen</translation>
     </message>
     <message>
         <source>Sq. Centimeters to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzentimeter in Quadratzoll</translation>
     </message>
     <message>
         <source>Sq. Centimeters to Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzentimeter in Quadratfuß</translation>
     </message>
     <message>
         <source>Sq. Meters to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeter in Quadratzoll</translation>
     </message>
     <message>
         <source>Sq. Meters to Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeter in Quadratfuß</translation>
     </message>
     <message>
         <source>Feet to Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß in Meter</translation>
     </message>
     <message>
         <source>Feet to Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß in Zentimeter</translation>
     </message>
     <message>
         <source>Meters to Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter in Fuß</translation>
     </message>
     <message>
         <source>Meters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter in Zoll</translation>
     </message>
     <message>
         <source>Inches to Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll in Millimeter</translation>
     </message>
     <message>
         <source>Inches to Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll in Zentimeter</translation>
     </message>
     <message>
         <source>Inches to Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll in Meter</translation>
     </message>
     <message>
         <source>Centimeters to Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter in Fuß</translation>
     </message>
     <message>
         <source>Centimeters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter in Zoll</translation>
     </message>
     <message>
         <source>Millimeters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter in Zoll</translation>
     </message>
     <message>
         <source>Miles to Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilen in Kilometer</translation>
     </message>
     <message>
         <source>Kilometers to Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometer in Meilen</translation>
     </message>
     <message>
         <source>Grams to Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm in Unzen</translation>
     </message>
     <message>
         <source>Ounces to Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzen in Gramm</translation>
     </message>
     <message>
         <source>Kilograms to Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm in US-Tonnen</translation>
     </message>
     <message>
         <source>Kilograms to Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm in Unzen</translation>
     </message>
     <message>
         <source>Tons to Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Tonnen in Tonnen</translation>
     </message>
     <message>
         <source>Tons to Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Tonnen in Kilogramm</translation>
     </message>
     <message>
         <source>Metric Tons to Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnen in US-Tonnen</translation>
     </message>
     <message>
         <source>Cu. Centimeters to Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzentimeter in Kubikzoll</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzoll in Kubikzentimeter</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzoll in Kubikfuß</translation>
     </message>
     <message>
         <source>Cu. Feet to Cu. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikfuß in Kubikmeter</translation>
     </message>
     <message>
         <source>Cu. Meters to Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmeter in Kubikfuß</translation>
     </message>
     <message>
         <source>Pints to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pints in Liter</translation>
     </message>
     <message>
         <source>Gallons to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallonen in Liter</translation>
     </message>
     <message>
         <source>Quarts to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart in Liter</translation>
     </message>
     <message>
         <source>Liters to Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter in Quart</translation>
     </message>
     <message>
         <source>Liters to Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter in Gallonen</translation>
     </message>
     <message>
         <source>Liters to Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter in Pints</translation>
     </message>
     <message>
         <source>Liters to Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter in Kubikzoll</translation>
     </message>
     <message>
         <source>Cu. Inches to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzoll in Liter</translation>
     </message>
     <message>
         <source>Centigrade to Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius in Fahrenheit</translation>
     </message>
     <message>
         <source>Fahrenheit to Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit in Celsius</translation>
     </message>
     <message>
         <source>Sq. Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmillimeter</translation>
     </message>
     <message>
         <source>Sq. Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzoll</translation>
     </message>
     <message>
         <source>Sq. Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzentimeter</translation>
     </message>
     <message>
         <source>Sq. Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeter</translation>
     </message>
     <message>
         <source>Sq. Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratfuß</translation>
     </message>
     <message>
         <source>Sq. Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeile</translation>
     </message>
     <message>
         <source>Sq. Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratkilometer</translation>
     </message>
     <message>
         <source>Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter</translation>
     </message>
     <message>
         <source>Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Meile</translation>
     </message>
     <message>
         <source>Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometer</translation>
     </message>
     <message>
         <source>Gram</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm</translation>
     </message>
     <message>
         <source>Ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Unze</translation>
     </message>
     <message>
         <source>Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm</translation>
     </message>
     <message>
         <source>Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Tonne</translation>
     </message>
     <message>
         <source>Metric Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonne</translation>
     </message>
     <message>
         <source>Cu. Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzentimeter</translation>
     </message>
     <message>
         <source>Cu. Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzoll</translation>
     </message>
     <message>
         <source>Cu. Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikfuß</translation>
     </message>
     <message>
         <source>Cu. Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmeter</translation>
     </message>
     <message>
         <source>Pint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pint</translation>
     </message>
     <message>
         <source>Liter</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallone</translation>
     </message>
     <message>
         <source>Quart</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart</translation>
     </message>
     <message>
         <source>Ounces are troy ounces of 31.1035 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzen sind Feinunzen zu 31,1035 g</translation>
     </message>
     <message>
         <source>Pints are US dry pints of 0.5506 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Pints sind US-Trockenpints zu 0,5506 l</translation>
     </message>
     <message>
         <source>Tons are short tons of 907.2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Tonnen sind Short Tons zu 907,2 kg</translation>
     </message>
     <message>
         <source>Quarts are US liquid quarts of 0.9464 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart sind US-Flüssigkeitsquart zu 0,9464 l</translation>
     </message>
     <message>
         <source>Gallons are US gallons of 3.785 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallonen sind US-Gallonen zu 3,785 l</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vor</translation>
     </message>
     <message>
         <source>Mensura Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura-Hilfe</translation>
     </message>
     <message>
         <source>Cannot open the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -487,339 +487,341 @@
     <message>
         <source>Mensura cannot find the Calculator Application.<byte value="xd"/>
 Press OK to find the Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura kann das Rechnerprogramm nicht finden.<byte value="xd"/>
+Drücken Sie OK, um das Programm zu suchen.</translation>
     </message>
     <message>
         <source>Cannot find Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>Mensura is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura läuft bereits.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About Mensura</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Mensura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A Metric / Standard conversion utility for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Umrechner für metrische und US-Einheiten unter Windows.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Two Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Nachkommastellen</translation>
     </message>
     <message>
         <source>Three Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Nachkommastellen</translation>
     </message>
     <message>
         <source>Four Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Nachkommastellen</translation>
     </message>
     <message>
         <source>Five Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Nachkommastellen</translation>
     </message>
     <message>
         <source>Six Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Nachkommastellen</translation>
     </message>
     <message>
         <source>Seven Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben Nachkommastellen</translation>
     </message>
     <message>
         <source>Conversion Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsart</translation>
     </message>
     <message>
         <source>Conversion type</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsart</translation>
     </message>
     <message>
         <source>Conversion Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsgruppe</translation>
     </message>
     <message>
         <source>Conversion group</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsgruppe</translation>
     </message>
     <message>
         <source>Number to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umzurechnende Zahl</translation>
     </message>
     <message>
         <source>Conversion &amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungs&amp;art</translation>
     </message>
     <message>
         <source>Conversion &amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungs&amp;gruppe</translation>
     </message>
     <message>
         <source>Target unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieleinheit</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Source unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangseinheit</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Ca&amp;lculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Windows-Rechner</translation>
     </message>
     <message>
         <source>O&amp;ptions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genauigkeit</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>Popup Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>You have entered invalid data in the input box.<byte value="xd"/>
 Please enter numbers, up to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben ungültige Daten in das Eingabefeld eingegeben.<byte value="xd"/>
+Bitte geben Sie Zahlen mit bis zu zehn Stellen ein</translation>
     </message>
     <message>
         <source>Input Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefehler</translation>
     </message>
     <message>
         <source>Input and result cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe und Ergebnis gelöscht</translation>
     </message>
     <message>
         <source>Please select a conversion type from the Conversion Type list box</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Umrechnungsart aus der Liste „Umrechnungsart“</translation>
     </message>
     <message>
         <source>No Conversion Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Umrechnungsart</translation>
     </message>
     <message>
         <source>Find Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm suchen</translation>
     </message>
 </context>
 <context>
     <name>frmOpt</name>
     <message>
         <source>Calculator Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnerprogramm</translation>
     </message>
     <message>
         <source>Mensura Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura-Optionen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Status Bar Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste anzeigen</translation>
     </message>
     <message>
         <source>Show Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum anzeigen</translation>
     </message>
     <message>
         <source>Show Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit anzeigen</translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Toolbar Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste anzeigen</translation>
     </message>
     <message>
         <source>Toolbar on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste oben</translation>
     </message>
     <message>
         <source>Toolbar on bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste unten</translation>
     </message>
     <message>
         <source>Show Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzinfos anzeigen</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Use Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Rechner verwenden</translation>
     </message>
     <message>
         <source>Use this Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm verwenden</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissenschaftlich</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
 </context>
 <context>
     <name>search::KRunnerRunner</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Open Mensura</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura öffnen</translation>
     </message>
 </context>
 <context>
@@ -827,17 +829,17 @@ Please enter numbers, up to ten digits</source>
     <message>
         <source>%1 %2</source>
         <comment>a number and its unit: 10 Feet</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>= %1 %2</source>
         <comment>the result and its unit: = 3.048 Meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>= %1 %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -5,481 +5,481 @@
     <name>BrowseForApplication</name>
     <message>
         <source>Executables (*.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutables (*.exe)</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Sq. Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros cuadrados</translation>
     </message>
     <message>
         <source>Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas cuadradas</translation>
     </message>
     <message>
         <source>Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros cuadrados</translation>
     </message>
     <message>
         <source>Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros cuadrados</translation>
     </message>
     <message>
         <source>Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies cuadrados</translation>
     </message>
     <message>
         <source>Sq. Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas cuadradas</translation>
     </message>
     <message>
         <source>Sq. Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilómetros cuadrados</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilómetros</translation>
     </message>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramos</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzas</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramos</translation>
     </message>
     <message>
         <source>Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneladas</translation>
     </message>
     <message>
         <source>Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneladas métricas</translation>
     </message>
     <message>
         <source>Cu. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros cúbicos</translation>
     </message>
     <message>
         <source>Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas cúbicas</translation>
     </message>
     <message>
         <source>Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies cúbicos</translation>
     </message>
     <message>
         <source>Cu. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros cúbicos</translation>
     </message>
     <message>
         <source>Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintas</translation>
     </message>
     <message>
         <source>Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Galones</translation>
     </message>
     <message>
         <source>Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuartos de galón</translation>
     </message>
     <message>
         <source>Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Centígrados</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Area Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversiones de área</translation>
     </message>
     <message>
         <source>Length Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversiones de longitud</translation>
     </message>
     <message>
         <source>Mass Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de masa</translation>
     </message>
     <message>
         <source>Volume Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de volumen</translation>
     </message>
     <message>
         <source>Other Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras conversiones</translation>
     </message>
     <message>
         <source>Sq. Millimeter to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros cuad. a pulgadas cuad.</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas cuad. a milímetros cuad.</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas cuad. a centímetros cuad.</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas cuad. a metros cuad.</translation>
     </message>
     <message>
         <source>Sq. Feet to Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies cuad. a centímetros cuad.</translation>
     </message>
     <message>
         <source>Sq. Feet to Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies cuad. a metros cuad.</translation>
     </message>
     <message>
         <source>Sq. Miles to Sq. Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas cuad. a kilómetros cuad.</translation>
     </message>
     <message>
         <source>Sq. Kilometers to Sq. Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilómetros cuad. a millas cuad.</translation>
     </message>
     <message>
         <source>Sq. Centimeters to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros cuad. a pulgadas cuad.</translation>
     </message>
     <message>
         <source>Sq. Centimeters to Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros cuad. a pies cuad.</translation>
     </message>
     <message>
         <source>Sq. Meters to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros cuad. a pulgadas cuad.</translation>
     </message>
     <message>
         <source>Sq. Meters to Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros cuad. a pies cuad.</translation>
     </message>
     <message>
         <source>Feet to Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies a metros</translation>
     </message>
     <message>
         <source>Feet to Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies a centímetros</translation>
     </message>
     <message>
         <source>Meters to Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros a pies</translation>
     </message>
     <message>
         <source>Meters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros a pulgadas</translation>
     </message>
     <message>
         <source>Inches to Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas a milímetros</translation>
     </message>
     <message>
         <source>Inches to Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas a centímetros</translation>
     </message>
     <message>
         <source>Inches to Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas a metros</translation>
     </message>
     <message>
         <source>Centimeters to Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros a pies</translation>
     </message>
     <message>
         <source>Centimeters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros a pulgadas</translation>
     </message>
     <message>
         <source>Millimeters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros a pulgadas</translation>
     </message>
     <message>
         <source>Miles to Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas a kilómetros</translation>
     </message>
     <message>
         <source>Kilometers to Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilómetros a millas</translation>
     </message>
     <message>
         <source>Grams to Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramos a onzas</translation>
     </message>
     <message>
         <source>Ounces to Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzas a gramos</translation>
     </message>
     <message>
         <source>Kilograms to Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramos a toneladas</translation>
     </message>
     <message>
         <source>Kilograms to Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramos a onzas</translation>
     </message>
     <message>
         <source>Tons to Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneladas a toneladas métricas</translation>
     </message>
     <message>
         <source>Tons to Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneladas a kilogramos</translation>
     </message>
     <message>
         <source>Metric Tons to Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneladas métricas a toneladas</translation>
     </message>
     <message>
         <source>Cu. Centimeters to Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros cúb. a pulgadas cúb.</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas cúb. a centímetros cúb.</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas cúb. a pies cúb.</translation>
     </message>
     <message>
         <source>Cu. Feet to Cu. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies cúb. a metros cúb.</translation>
     </message>
     <message>
         <source>Cu. Meters to Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros cúb. a pies cúb.</translation>
     </message>
     <message>
         <source>Pints to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintas a litros</translation>
     </message>
     <message>
         <source>Gallons to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Galones a litros</translation>
     </message>
     <message>
         <source>Quarts to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuartos de galón a litros</translation>
     </message>
     <message>
         <source>Liters to Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros a cuartos de galón</translation>
     </message>
     <message>
         <source>Liters to Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros a galones</translation>
     </message>
     <message>
         <source>Liters to Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros a pintas</translation>
     </message>
     <message>
         <source>Liters to Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Litros a pulgadas cúb.</translation>
     </message>
     <message>
         <source>Cu. Inches to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas cúb. a litros</translation>
     </message>
     <message>
         <source>Centigrade to Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Centígrados a Fahrenheit</translation>
     </message>
     <message>
         <source>Fahrenheit to Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit a centígrados</translation>
     </message>
     <message>
         <source>Sq. Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetro cuadrado</translation>
     </message>
     <message>
         <source>Sq. Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgada cuadrada</translation>
     </message>
     <message>
         <source>Sq. Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetro cuadrado</translation>
     </message>
     <message>
         <source>Sq. Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro cuadrado</translation>
     </message>
     <message>
         <source>Sq. Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie cuadrado</translation>
     </message>
     <message>
         <source>Sq. Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Milla cuadrada</translation>
     </message>
     <message>
         <source>Sq. Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilómetro cuadrado</translation>
     </message>
     <message>
         <source>Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetro</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgada</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetro</translation>
     </message>
     <message>
         <source>Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Milla</translation>
     </message>
     <message>
         <source>Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilómetro</translation>
     </message>
     <message>
         <source>Gram</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramo</translation>
     </message>
     <message>
         <source>Ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Onza</translation>
     </message>
     <message>
         <source>Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramo</translation>
     </message>
     <message>
         <source>Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonelada</translation>
     </message>
     <message>
         <source>Metric Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonelada métrica</translation>
     </message>
     <message>
         <source>Cu. Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetro cúbico</translation>
     </message>
     <message>
         <source>Cu. Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgada cúbica</translation>
     </message>
     <message>
         <source>Cu. Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie cúbico</translation>
     </message>
     <message>
         <source>Cu. Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro cúbico</translation>
     </message>
     <message>
         <source>Pint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinta</translation>
     </message>
     <message>
         <source>Liter</source>
-        <translation type="unfinished"></translation>
+        <translation>Litro</translation>
     </message>
     <message>
         <source>Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Galón</translation>
     </message>
     <message>
         <source>Quart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto de galón</translation>
     </message>
     <message>
         <source>Ounces are troy ounces of 31.1035 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Las onzas son onzas troy de 31,1035 g</translation>
     </message>
     <message>
         <source>Pints are US dry pints of 0.5506 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pintas son pintas secas de EE. UU. de 0,5506 l</translation>
     </message>
     <message>
         <source>Tons are short tons of 907.2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Las toneladas son toneladas cortas de 907,2 kg</translation>
     </message>
     <message>
         <source>Quarts are US liquid quarts of 0.9464 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cuartos de galón son cuartos líquidos de EE. UU. de 0,9464 l</translation>
     </message>
     <message>
         <source>Gallons are US gallons of 3.785 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Los galones son galones de EE. UU. de 3,785 l</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>Mensura Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Mensura</translation>
     </message>
     <message>
         <source>Cannot open the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de ayuda %1.</translation>
     </message>
 </context>
 <context>
@@ -487,339 +487,341 @@
     <message>
         <source>Mensura cannot find the Calculator Application.<byte value="xd"/>
 Press OK to find the Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura no encuentra la aplicación de calculadora.<byte value="xd"/>
+Pulse Aceptar para buscar la aplicación.</translation>
     </message>
     <message>
         <source>Cannot find Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la calculadora</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>Mensura is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura ya se está ejecutando.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About Mensura</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Mensura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>A Metric / Standard conversion utility for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilidad de conversión métrica / estándar para Windows.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo:</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Two Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos decimales</translation>
     </message>
     <message>
         <source>Three Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres decimales</translation>
     </message>
     <message>
         <source>Four Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro decimales</translation>
     </message>
     <message>
         <source>Five Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco decimales</translation>
     </message>
     <message>
         <source>Six Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis decimales</translation>
     </message>
     <message>
         <source>Seven Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete decimales</translation>
     </message>
     <message>
         <source>Conversion Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conversión</translation>
     </message>
     <message>
         <source>Conversion type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conversión</translation>
     </message>
     <message>
         <source>Conversion Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de conversión</translation>
     </message>
     <message>
         <source>Conversion group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de conversión</translation>
     </message>
     <message>
         <source>Number to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Número a convertir</translation>
     </message>
     <message>
         <source>Conversion &amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de conversión</translation>
     </message>
     <message>
         <source>Conversion &amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupo de conversión</translation>
     </message>
     <message>
         <source>Target unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de destino</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Source unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de origen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Ca&amp;lculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lcular</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de &amp;Windows</translation>
     </message>
     <message>
         <source>O&amp;ptions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;recisión</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>Popup Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú emergente</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>You have entered invalid data in the input box.<byte value="xd"/>
 Please enter numbers, up to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha introducido datos no válidos en el cuadro de entrada.<byte value="xd"/>
+Introduzca números de hasta diez dígitos</translation>
     </message>
     <message>
         <source>Input Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de entrada</translation>
     </message>
     <message>
         <source>Input and result cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada y resultado borrados</translation>
     </message>
     <message>
         <source>Please select a conversion type from the Conversion Type list box</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un tipo de conversión en la lista Tipo de conversión</translation>
     </message>
     <message>
         <source>No Conversion Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el tipo de conversión</translation>
     </message>
     <message>
         <source>Find Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar aplicación</translation>
     </message>
 </context>
 <context>
     <name>frmOpt</name>
     <message>
         <source>Calculator Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación de calculadora</translation>
     </message>
     <message>
         <source>Mensura Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Mensura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>Status Bar Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado visible</translation>
     </message>
     <message>
         <source>Show Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fecha</translation>
     </message>
     <message>
         <source>Show Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar hora</translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Toolbar Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas visible</translation>
     </message>
     <message>
         <source>Toolbar on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra arriba</translation>
     </message>
     <message>
         <source>Toolbar on bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra abajo</translation>
     </message>
     <message>
         <source>Show Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sugerencias</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>Use Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar calculadora de Windows</translation>
     </message>
     <message>
         <source>Use this Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta aplicación</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Científica</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
 </context>
 <context>
     <name>search::KRunnerRunner</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Open Mensura</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Mensura</translation>
     </message>
 </context>
 <context>
@@ -827,17 +829,17 @@ Please enter numbers, up to ten digits</source>
     <message>
         <source>%1 %2</source>
         <comment>a number and its unit: 10 Feet</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>= %1 %2</source>
         <comment>the result and its unit: = 3.048 Meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>= %1 %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

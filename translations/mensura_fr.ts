@@ -5,481 +5,481 @@
     <name>BrowseForApplication</name>
     <message>
         <source>Executables (*.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécutables (*.exe)</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Sq. Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres carrés</translation>
     </message>
     <message>
         <source>Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces carrés</translation>
     </message>
     <message>
         <source>Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres carrés</translation>
     </message>
     <message>
         <source>Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres carrés</translation>
     </message>
     <message>
         <source>Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds carrés</translation>
     </message>
     <message>
         <source>Sq. Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Milles carrés</translation>
     </message>
     <message>
         <source>Sq. Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres carrés</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Milles</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres</translation>
     </message>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammes</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Onces</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogrammes</translation>
     </message>
     <message>
         <source>Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnes courtes</translation>
     </message>
     <message>
         <source>Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnes</translation>
     </message>
     <message>
         <source>Cu. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres cubes</translation>
     </message>
     <message>
         <source>Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces cubes</translation>
     </message>
     <message>
         <source>Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds cubes</translation>
     </message>
     <message>
         <source>Cu. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres cubes</translation>
     </message>
     <message>
         <source>Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintes</translation>
     </message>
     <message>
         <source>Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons</translation>
     </message>
     <message>
         <source>Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarts</translation>
     </message>
     <message>
         <source>Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Area Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversions de surface</translation>
     </message>
     <message>
         <source>Length Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversions de longueur</translation>
     </message>
     <message>
         <source>Mass Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de masse</translation>
     </message>
     <message>
         <source>Volume Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de volume</translation>
     </message>
     <message>
         <source>Other Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres conversions</translation>
     </message>
     <message>
         <source>Sq. Millimeter to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres carrés en pouces carrés</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces carrés en millimètres carrés</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces carrés en centimètres carrés</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces carrés en mètres carrés</translation>
     </message>
     <message>
         <source>Sq. Feet to Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds carrés en centimètres carrés</translation>
     </message>
     <message>
         <source>Sq. Feet to Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds carrés en mètres carrés</translation>
     </message>
     <message>
         <source>Sq. Miles to Sq. Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Milles carrés en kilomètres carrés</translation>
     </message>
     <message>
         <source>Sq. Kilometers to Sq. Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres carrés en milles carrés</translation>
     </message>
     <message>
         <source>Sq. Centimeters to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres carrés en pouces carrés</translation>
     </message>
     <message>
         <source>Sq. Centimeters to Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres carrés en pieds carrés</translation>
     </message>
     <message>
         <source>Sq. Meters to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres carrés en pouces carrés</translation>
     </message>
     <message>
         <source>Sq. Meters to Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres carrés en pieds carrés</translation>
     </message>
     <message>
         <source>Feet to Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds en mètres</translation>
     </message>
     <message>
         <source>Feet to Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds en centimètres</translation>
     </message>
     <message>
         <source>Meters to Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres en pieds</translation>
     </message>
     <message>
         <source>Meters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres en pouces</translation>
     </message>
     <message>
         <source>Inches to Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces en millimètres</translation>
     </message>
     <message>
         <source>Inches to Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces en centimètres</translation>
     </message>
     <message>
         <source>Inches to Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces en mètres</translation>
     </message>
     <message>
         <source>Centimeters to Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres en pieds</translation>
     </message>
     <message>
         <source>Centimeters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres en pouces</translation>
     </message>
     <message>
         <source>Millimeters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres en pouces</translation>
     </message>
     <message>
         <source>Miles to Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Milles en kilomètres</translation>
     </message>
     <message>
         <source>Kilometers to Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres en milles</translation>
     </message>
     <message>
         <source>Grams to Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammes en onces</translation>
     </message>
     <message>
         <source>Ounces to Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Onces en grammes</translation>
     </message>
     <message>
         <source>Kilograms to Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogrammes en tonnes courtes</translation>
     </message>
     <message>
         <source>Kilograms to Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogrammes en onces</translation>
     </message>
     <message>
         <source>Tons to Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnes courtes en tonnes</translation>
     </message>
     <message>
         <source>Tons to Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnes courtes en kilogrammes</translation>
     </message>
     <message>
         <source>Metric Tons to Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnes en tonnes courtes</translation>
     </message>
     <message>
         <source>Cu. Centimeters to Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres cubes en pouces cubes</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces cubes en centimètres cubes</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces cubes en pieds cubes</translation>
     </message>
     <message>
         <source>Cu. Feet to Cu. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds cubes en mètres cubes</translation>
     </message>
     <message>
         <source>Cu. Meters to Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres cubes en pieds cubes</translation>
     </message>
     <message>
         <source>Pints to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintes en litres</translation>
     </message>
     <message>
         <source>Gallons to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons en litres</translation>
     </message>
     <message>
         <source>Quarts to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarts en litres</translation>
     </message>
     <message>
         <source>Liters to Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres en quarts</translation>
     </message>
     <message>
         <source>Liters to Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres en gallons</translation>
     </message>
     <message>
         <source>Liters to Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres en pintes</translation>
     </message>
     <message>
         <source>Liters to Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres en pouces cubes</translation>
     </message>
     <message>
         <source>Cu. Inches to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces cubes en litres</translation>
     </message>
     <message>
         <source>Centigrade to Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius en Fahrenheit</translation>
     </message>
     <message>
         <source>Fahrenheit to Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit en Celsius</translation>
     </message>
     <message>
         <source>Sq. Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètre carré</translation>
     </message>
     <message>
         <source>Sq. Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouce carré</translation>
     </message>
     <message>
         <source>Sq. Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètre carré</translation>
     </message>
     <message>
         <source>Sq. Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètre carré</translation>
     </message>
     <message>
         <source>Sq. Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied carré</translation>
     </message>
     <message>
         <source>Sq. Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mille carré</translation>
     </message>
     <message>
         <source>Sq. Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètre carré</translation>
     </message>
     <message>
         <source>Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètre</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètre</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouce</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètre</translation>
     </message>
     <message>
         <source>Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mille</translation>
     </message>
     <message>
         <source>Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètre</translation>
     </message>
     <message>
         <source>Gram</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramme</translation>
     </message>
     <message>
         <source>Ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Once</translation>
     </message>
     <message>
         <source>Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramme</translation>
     </message>
     <message>
         <source>Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonne courte</translation>
     </message>
     <message>
         <source>Metric Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonne</translation>
     </message>
     <message>
         <source>Cu. Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètre cube</translation>
     </message>
     <message>
         <source>Cu. Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouce cube</translation>
     </message>
     <message>
         <source>Cu. Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied cube</translation>
     </message>
     <message>
         <source>Cu. Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètre cube</translation>
     </message>
     <message>
         <source>Pint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinte</translation>
     </message>
     <message>
         <source>Liter</source>
-        <translation type="unfinished"></translation>
+        <translation>Litre</translation>
     </message>
     <message>
         <source>Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallon</translation>
     </message>
     <message>
         <source>Quart</source>
-        <translation type="unfinished"></translation>
+        <translation>Quart</translation>
     </message>
     <message>
         <source>Ounces are troy ounces of 31.1035 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Les onces sont des onces troy de 31,1035 g</translation>
     </message>
     <message>
         <source>Pints are US dry pints of 0.5506 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pintes sont des pintes sèches américaines de 0,5506 l</translation>
     </message>
     <message>
         <source>Tons are short tons of 907.2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tonnes courtes sont des tonnes américaines de 907,2 kg</translation>
     </message>
     <message>
         <source>Quarts are US liquid quarts of 0.9464 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quarts sont des quarts liquides américains de 0,9464 l</translation>
     </message>
     <message>
         <source>Gallons are US gallons of 3.785 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gallons sont des gallons américains de 3,785 l</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>Mensura Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Mensura</translation>
     </message>
     <message>
         <source>Cannot open the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1.</translation>
     </message>
 </context>
 <context>
@@ -487,339 +487,341 @@
     <message>
         <source>Mensura cannot find the Calculator Application.<byte value="xd"/>
 Press OK to find the Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura ne trouve pas le programme de calculatrice.<byte value="xd"/>
+Appuyez sur OK pour rechercher le programme.</translation>
     </message>
     <message>
         <source>Cannot find Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice introuvable</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>Mensura is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura est déjà en cours d&apos;exécution.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About Mensura</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Mensura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A Metric / Standard conversion utility for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un convertisseur d&apos;unités métriques et américaines pour Windows.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Two Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux décimales</translation>
     </message>
     <message>
         <source>Three Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois décimales</translation>
     </message>
     <message>
         <source>Four Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre décimales</translation>
     </message>
     <message>
         <source>Five Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq décimales</translation>
     </message>
     <message>
         <source>Six Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Six décimales</translation>
     </message>
     <message>
         <source>Seven Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept décimales</translation>
     </message>
     <message>
         <source>Conversion Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de conversion</translation>
     </message>
     <message>
         <source>Conversion type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de conversion</translation>
     </message>
     <message>
         <source>Conversion Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de conversion</translation>
     </message>
     <message>
         <source>Conversion group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de conversion</translation>
     </message>
     <message>
         <source>Number to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre à convertir</translation>
     </message>
     <message>
         <source>Conversion &amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de conversion</translation>
     </message>
     <message>
         <source>Conversion &amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupe de conversion</translation>
     </message>
     <message>
         <source>Target unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d&apos;arrivée</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Source unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de départ</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Ca&amp;lculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice &amp;Windows</translation>
     </message>
     <message>
         <source>O&amp;ptions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;pier</translation>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;récision</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>Popup Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>You have entered invalid data in the input box.<byte value="xd"/>
 Please enter numbers, up to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi des données non valides dans la zone de saisie.<byte value="xd"/>
+Veuillez saisir des nombres de dix chiffres au plus</translation>
     </message>
     <message>
         <source>Input Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de saisie</translation>
     </message>
     <message>
         <source>Input and result cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie et résultat effacés</translation>
     </message>
     <message>
         <source>Please select a conversion type from the Conversion Type list box</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un type de conversion dans la liste «&#xa0;Type de conversion&#xa0;»</translation>
     </message>
     <message>
         <source>No Conversion Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type de conversion</translation>
     </message>
     <message>
         <source>Find Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le programme</translation>
     </message>
 </context>
 <context>
     <name>frmOpt</name>
     <message>
         <source>Calculator Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de calculatrice</translation>
     </message>
     <message>
         <source>Mensura Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Mensura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>Status Bar Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d&apos;état</translation>
     </message>
     <message>
         <source>Show Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la date</translation>
     </message>
     <message>
         <source>Show Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;heure</translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Toolbar Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Toolbar on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils en haut</translation>
     </message>
     <message>
         <source>Toolbar on bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils en bas</translation>
     </message>
     <message>
         <source>Show Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les infobulles</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice</translation>
     </message>
     <message>
         <source>Use Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la calculatrice Windows</translation>
     </message>
     <message>
         <source>Use this Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce programme</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Scientifique</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
 </context>
 <context>
     <name>search::KRunnerRunner</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Open Mensura</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Mensura</translation>
     </message>
 </context>
 <context>
@@ -827,17 +829,17 @@ Please enter numbers, up to ten digits</source>
     <message>
         <source>%1 %2</source>
         <comment>a number and its unit: 10 Feet</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>= %1 %2</source>
         <comment>the result and its unit: = 3.048 Meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>= %1 %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -5,481 +5,481 @@
     <name>BrowseForApplication</name>
     <message>
         <source>Executables (*.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Исполняемые файлы (*.exe)</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Sq. Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. миллиметры</translation>
     </message>
     <message>
         <source>Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. дюймы</translation>
     </message>
     <message>
         <source>Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. сантиметры</translation>
     </message>
     <message>
         <source>Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. метры</translation>
     </message>
     <message>
         <source>Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. футы</translation>
     </message>
     <message>
         <source>Sq. Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. мили</translation>
     </message>
     <message>
         <source>Sq. Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. километры</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Футы</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Метры</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Сантиметры</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюймы</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Миллиметры</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Мили</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Километры</translation>
     </message>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Граммы</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Унции</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Килограммы</translation>
     </message>
     <message>
         <source>Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонны</translation>
     </message>
     <message>
         <source>Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Метрические тонны</translation>
     </message>
     <message>
         <source>Cu. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. сантиметры</translation>
     </message>
     <message>
         <source>Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. дюймы</translation>
     </message>
     <message>
         <source>Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. футы</translation>
     </message>
     <message>
         <source>Cu. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. метры</translation>
     </message>
     <message>
         <source>Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинты</translation>
     </message>
     <message>
         <source>Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Литры</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Галлоны</translation>
     </message>
     <message>
         <source>Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Кварты</translation>
     </message>
     <message>
         <source>Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Градусы Цельсия</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Градусы Фаренгейта</translation>
     </message>
     <message>
         <source>Area Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Length Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Mass Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Масса</translation>
     </message>
     <message>
         <source>Volume Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём</translation>
     </message>
     <message>
         <source>Other Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Sq. Millimeter to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. миллиметры в кв. дюймы</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. дюймы в кв. миллиметры</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. дюймы в кв. сантиметры</translation>
     </message>
     <message>
         <source>Sq. Inches to Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. дюймы в кв. метры</translation>
     </message>
     <message>
         <source>Sq. Feet to Sq. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. футы в кв. сантиметры</translation>
     </message>
     <message>
         <source>Sq. Feet to Sq. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. футы в кв. метры</translation>
     </message>
     <message>
         <source>Sq. Miles to Sq. Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. мили в кв. километры</translation>
     </message>
     <message>
         <source>Sq. Kilometers to Sq. Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. километры в кв. мили</translation>
     </message>
     <message>
         <source>Sq. Centimeters to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. сантиметры в кв. дюймы</translation>
     </message>
     <message>
         <source>Sq. Centimeters to Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. сантиметры в кв. футы</translation>
     </message>
     <message>
         <source>Sq. Meters to Sq. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. метры в кв. дюймы</translation>
     </message>
     <message>
         <source>Sq. Meters to Sq. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. метры в кв. футы</translation>
     </message>
     <message>
         <source>Feet to Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Футы в метры</translation>
     </message>
     <message>
         <source>Feet to Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Футы в сантиметры</translation>
     </message>
     <message>
         <source>Meters to Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Метры в футы</translation>
     </message>
     <message>
         <source>Meters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Метры в дюймы</translation>
     </message>
     <message>
         <source>Inches to Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюймы в миллиметры</translation>
     </message>
     <message>
         <source>Inches to Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюймы в сантиметры</translation>
     </message>
     <message>
         <source>Inches to Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюймы в метры</translation>
     </message>
     <message>
         <source>Centimeters to Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сантиметры в футы</translation>
     </message>
     <message>
         <source>Centimeters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Сантиметры в дюймы</translation>
     </message>
     <message>
         <source>Millimeters to Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Миллиметры в дюймы</translation>
     </message>
     <message>
         <source>Miles to Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Мили в километры</translation>
     </message>
     <message>
         <source>Kilometers to Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Километры в мили</translation>
     </message>
     <message>
         <source>Grams to Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Граммы в унции</translation>
     </message>
     <message>
         <source>Ounces to Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Унции в граммы</translation>
     </message>
     <message>
         <source>Kilograms to Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Килограммы в тонны</translation>
     </message>
     <message>
         <source>Kilograms to Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Килограммы в унции</translation>
     </message>
     <message>
         <source>Tons to Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонны в метрические тонны</translation>
     </message>
     <message>
         <source>Tons to Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонны в килограммы</translation>
     </message>
     <message>
         <source>Metric Tons to Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Метрические тонны в тонны</translation>
     </message>
     <message>
         <source>Cu. Centimeters to Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. сантиметры в куб. дюймы</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. дюймы в куб. сантиметры</translation>
     </message>
     <message>
         <source>Cu. Inches to Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. дюймы в куб. футы</translation>
     </message>
     <message>
         <source>Cu. Feet to Cu. Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. футы в куб. метры</translation>
     </message>
     <message>
         <source>Cu. Meters to Cu. Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. метры в куб. футы</translation>
     </message>
     <message>
         <source>Pints to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинты в литры</translation>
     </message>
     <message>
         <source>Gallons to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Галлоны в литры</translation>
     </message>
     <message>
         <source>Quarts to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кварты в литры</translation>
     </message>
     <message>
         <source>Liters to Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Литры в кварты</translation>
     </message>
     <message>
         <source>Liters to Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Литры в галлоны</translation>
     </message>
     <message>
         <source>Liters to Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Литры в пинты</translation>
     </message>
     <message>
         <source>Liters to Cu. Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Литры в куб. дюймы</translation>
     </message>
     <message>
         <source>Cu. Inches to Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. дюймы в литры</translation>
     </message>
     <message>
         <source>Centigrade to Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Цельсий в Фаренгейт</translation>
     </message>
     <message>
         <source>Fahrenheit to Centigrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаренгейт в Цельсий</translation>
     </message>
     <message>
         <source>Sq. Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. миллиметр</translation>
     </message>
     <message>
         <source>Sq. Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. дюйм</translation>
     </message>
     <message>
         <source>Sq. Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. сантиметр</translation>
     </message>
     <message>
         <source>Sq. Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. метр</translation>
     </message>
     <message>
         <source>Sq. Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. фут</translation>
     </message>
     <message>
         <source>Sq. Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. миля</translation>
     </message>
     <message>
         <source>Sq. Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Кв. километр</translation>
     </message>
     <message>
         <source>Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Фут</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Метр</translation>
     </message>
     <message>
         <source>Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Сантиметр</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюйм</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Миллиметр</translation>
     </message>
     <message>
         <source>Mile</source>
-        <translation type="unfinished"></translation>
+        <translation>Миля</translation>
     </message>
     <message>
         <source>Kilometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Километр</translation>
     </message>
     <message>
         <source>Gram</source>
-        <translation type="unfinished"></translation>
+        <translation>Грамм</translation>
     </message>
     <message>
         <source>Ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Унция</translation>
     </message>
     <message>
         <source>Kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Килограмм</translation>
     </message>
     <message>
         <source>Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонна</translation>
     </message>
     <message>
         <source>Metric Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>Метрическая тонна</translation>
     </message>
     <message>
         <source>Cu. Centimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. сантиметр</translation>
     </message>
     <message>
         <source>Cu. Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. дюйм</translation>
     </message>
     <message>
         <source>Cu. Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. фут</translation>
     </message>
     <message>
         <source>Cu. Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб. метр</translation>
     </message>
     <message>
         <source>Pint</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинта</translation>
     </message>
     <message>
         <source>Liter</source>
-        <translation type="unfinished"></translation>
+        <translation>Литр</translation>
     </message>
     <message>
         <source>Gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>Галлон</translation>
     </message>
     <message>
         <source>Quart</source>
-        <translation type="unfinished"></translation>
+        <translation>Кварта</translation>
     </message>
     <message>
         <source>Ounces are troy ounces of 31.1035 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Унции — тройские унции по 31,1035 г</translation>
     </message>
     <message>
         <source>Pints are US dry pints of 0.5506 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинты — американские сухие пинты по 0,5506 л</translation>
     </message>
     <message>
         <source>Tons are short tons of 907.2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонны — короткие тонны по 907,2 кг</translation>
     </message>
     <message>
         <source>Quarts are US liquid quarts of 0.9464 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Кварты — американские жидкие кварты по 0,9464 л</translation>
     </message>
     <message>
         <source>Gallons are US gallons of 3.785 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Галлоны — американские галлоны по 3,785 л</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вперёд</translation>
     </message>
     <message>
         <source>Mensura Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Mensura</translation>
     </message>
     <message>
         <source>Cannot open the help file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл справки %1.</translation>
     </message>
 </context>
 <context>
@@ -487,339 +487,341 @@
     <message>
         <source>Mensura cannot find the Calculator Application.<byte value="xd"/>
 Press OK to find the Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura не может найти программу-калькулятор.<byte value="xd"/>
+Нажмите «OK», чтобы найти программу.</translation>
     </message>
     <message>
         <source>Cannot find Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор не найден</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>Mensura is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensura уже запущена.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About Mensura</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Mensura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A Metric / Standard conversion utility for Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер метрических и американских мер для Windows.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия:</translation>
     </message>
     <message>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта:</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Two Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Два знака после запятой</translation>
     </message>
     <message>
         <source>Three Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Три знака после запятой</translation>
     </message>
     <message>
         <source>Four Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Четыре знака после запятой</translation>
     </message>
     <message>
         <source>Five Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Пять знаков после запятой</translation>
     </message>
     <message>
         <source>Six Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Шесть знаков после запятой</translation>
     </message>
     <message>
         <source>Seven Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Семь знаков после запятой</translation>
     </message>
     <message>
         <source>Conversion Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип преобразования</translation>
     </message>
     <message>
         <source>Conversion type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип преобразования</translation>
     </message>
     <message>
         <source>Conversion Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа преобразований</translation>
     </message>
     <message>
         <source>Conversion group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа преобразований</translation>
     </message>
     <message>
         <source>Number to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Число для преобразования</translation>
     </message>
     <message>
         <source>Conversion &amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тип преобразования</translation>
     </message>
     <message>
         <source>Conversion &amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Группа преобразований</translation>
     </message>
     <message>
         <source>Target unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевая единица</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Source unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная единица</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычислить</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Ca&amp;lculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вычислить</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить</translation>
     </message>
     <message>
         <source>&amp;Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Калькулятор Windows</translation>
     </message>
     <message>
         <source>O&amp;ptions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;ход</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Точность</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе...</translation>
     </message>
     <message>
         <source>Popup Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстное меню</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры...</translation>
     </message>
     <message>
         <source>You have entered invalid data in the input box.<byte value="xd"/>
 Please enter numbers, up to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>В поле ввода введены недопустимые данные.<byte value="xd"/>
+Введите число, не более десяти цифр</translation>
     </message>
     <message>
         <source>Input Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ввода</translation>
     </message>
     <message>
         <source>Input and result cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод и результат очищены</translation>
     </message>
     <message>
         <source>Please select a conversion type from the Conversion Type list box</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип преобразования в списке «Тип преобразования»</translation>
     </message>
     <message>
         <source>No Conversion Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выбран тип преобразования</translation>
     </message>
     <message>
         <source>Find Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск программы</translation>
     </message>
 </context>
 <context>
     <name>frmOpt</name>
     <message>
         <source>Calculator Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа-калькулятор</translation>
     </message>
     <message>
         <source>Mensura Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры Mensura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <source>Status Bar Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать строку состояния</translation>
     </message>
     <message>
         <source>Show Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать дату</translation>
     </message>
     <message>
         <source>Show Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать время</translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Toolbar Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать панель инструментов</translation>
     </message>
     <message>
         <source>Toolbar on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сверху</translation>
     </message>
     <message>
         <source>Toolbar on bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель снизу</translation>
     </message>
     <message>
         <source>Show Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать подсказки</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>Use Windows Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор Windows</translation>
     </message>
     <message>
         <source>Use this Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта программа</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Инженерный</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор...</translation>
     </message>
 </context>
 <context>
     <name>search::KRunnerRunner</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Open Mensura</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть Mensura</translation>
     </message>
 </context>
 <context>
@@ -827,17 +829,17 @@ Please enter numbers, up to ten digits</source>
     <message>
         <source>%1 %2</source>
         <comment>a number and its unit: 10 Feet</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>= %1 %2</source>
         <comment>the result and its unit: = 3.048 Meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>= %1 %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a result and what its unit is: = 31.1035 Grams (Ounces are troy ...)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -69,11 +69,17 @@ xdotool windowactivate --sync "$main" key --clearmodifiers F1
 help=$(await_window "$first" 'Help' NORMAL)
 read -r area_x area_y area_width area_height _ < <(xprop -root -notype _NET_WORKAREA \
     | sed -n 's/^[^=]*= *//p' | tr -d ,)
-# The frame is counted once the viewer is on the screen; give it a moment to move.
-inside=0
-for _ in $(seq 30); do
+# The frame is counted once the viewer is on the screen; give it a moment to move, and take its
+# place once it has stayed put for a few readings (a busy machine may deliver the frame late).
+inside=0 last='' same=0
+for _ in $(seq 50); do
     read -r x y width height < <(outer "$help")
-    if ((x >= area_x && y >= area_y && x + width <= area_x + area_width \
+    if [[ "$x $y $width $height" == "$last" ]]; then
+        same=$((same + 1))
+    else
+        same=0 last="$x $y $width $height"
+    fi
+    if ((same >= 3 && x >= area_x && y >= area_y && x + width <= area_x + area_width \
         && y + height <= area_y + area_height)); then
         inside=1
         break

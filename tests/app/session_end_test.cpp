@@ -83,6 +83,9 @@ void SessionEndTest::aSignalEndsTheProgramAsExitDoes()
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // The instance lock is taken in the temporary folder too: one of the test's own, so that
+    // another test's Mensura of the same user does not count as running.
+    env.insert(QStringLiteral("TMPDIR"), runtime);
     mensura.setProcessEnvironment(env);
     mensura.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mensura.start(QStringLiteral(MENSURA_EXECUTABLE), {});

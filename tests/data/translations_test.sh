@@ -44,9 +44,17 @@ for f in "$src"/po/man/*.po "$src"/po/man/*.pot "$src"/po/data/*.po "$src"/po/da
     }
 done
 
+# Every translation taken out again, whatever the committed files hold, so that what comes out
+# below is the marked fill's alone.
+empty() { # po file
+    msgfilter --keep-header -i "$1" -o "$1.empty" sed -e d
+    mv "$1.empty" "$1"
+    msgfmt --check -o /dev/null "$1" || fail "the emptied $1 is no valid PO file"
+}
 # German: every text, marked so that a merged or translated text shows where it came from.
 # French: the same for every other text, the rest left untranslated.
 fill() { # po file, language, 1 for every text or 2 for every other one
+    empty "$1"
     msgen "$1" -o "$1.en"
     msgfilter --keep-header -i "$1.en" -o "$1.marked" sed -e "1s/^/[$2] /"
     # Entry 1 is the header; of the texts, those whose number the step does not divide lose
@@ -63,6 +71,8 @@ fill() { # po file, language, 1 for every text or 2 for every other one
 for part in man data; do
     fill "$copy/po/$part/de.po" de 1
     fill "$copy/po/$part/fr.po" fr 2
+    empty "$copy/po/$part/es.po"
+    empty "$copy/po/$part/ru.po"
 done
 # A translation of the name itself, as a PO file made from other sources might carry: the
 # merge must leave the name alone all the same.

@@ -78,7 +78,7 @@ run_mensura() { # marker layout (empty: none), extra env...
     t0=$(now_ms)
     (cd "$case_dir" && exec env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY -u WAYLAND_DISPLAY \
         QT_QPA_PLATFORM=offscreen HOME="$home" XDG_RUNTIME_DIR="$case_dir/run" \
-        XDG_CACHE_HOME="$home/.cache" XDG_CONFIG_HOME="$home/.config" "$@" \
+        TMPDIR="$case_tmp" XDG_CACHE_HOME="$home/.cache" XDG_CONFIG_HOME="$home/.config" "$@" \
         "${as_user[@]}" "$exe" >"$case_dir/out.log" 2>&1) &
     pid=$!
     local deadline=$((t0 + limit * 1000))
@@ -109,13 +109,17 @@ new_case() { # name
     name=$1
     case_dir=$work/$(echo "$name" | tr ' ' '-')
     config=$case_dir/home/.config
-    mkdir -p "$config" "$case_dir/run"
-    chmod 700 "$case_dir/run"
+    # A temporary folder of the case's own too, beside the case's folder (whose files the
+    # relative-HOME case compares): the instance lock lives there, and another test's Mensura of
+    # the same user, running at the same time, must not count as this one's.
+    case_tmp=$case_dir.tmp
+    mkdir -p "$config" "$case_dir/run" "$case_tmp"
+    chmod 700 "$case_dir/run" "$case_tmp"
     # Scientific layout chosen, "ToolTips" missing: only a save writes it.
     printf '[AppState]\nTop=2400\nLeft=3000\n[Calculator]\nCalculator%%20Style=0\n' \
         >"$config/UnitDesk.ini"
     printf '[SciCalc]\nlayout=1\n' >"$config/win.ini"
-    [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$case_dir"
+    [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$case_dir" "$case_tmp"
 }
 
 expect_saved() {
