@@ -102,8 +102,8 @@ helper_runs() {
 # The cases: the locale and language, the query as typed, then the title, the description and
 # the copied text of Mensura's one row; or nothing after the query when Mensura shows no row.
 gnome_cases=(
-    "de_DE.UTF-8|de|1,5 ft to m|1,5 Feet|= 0,4572 Meters|0,4572"
-    "de_DE.UTF-8|de|1 oz to g|1 Ounce|= 31,1035 Grams (Ounces are troy ounces of 31.1035 g)|31,1035"
+    "de_DE.UTF-8|de|1,5 ft to m|1,5 Fuß|= 0,4572 Meter|0,4572"
+    "de_DE.UTF-8|de|1 oz to g|1 Unze|= 31,1035 Gramm (Unzen sind Feinunzen zu 31,1035 g)|31,1035"
     "de_DE.UTF-8|de|abc ft m"
     "en_US.UTF-8|en|1.5 ft to m|1.5 Feet|= 0.4572 Meters|0.4572"
     "en_US.UTF-8|en|1 oz to g|1 Ounce|= 31.1035 Grams (Ounces are troy ounces of 31.1035 g)|31.1035"
@@ -154,18 +154,43 @@ gnome_session() { # locale, language
         shell_eval 'mensuraSearch.open()' >/dev/null || fail "the overview did not open"
         wait_for 20 "the overview" overview_settled
         quoted=$(printf '%s' "$query" | json_quote)
-        shell_eval "mensuraSearch.type($quoted)" >/dev/null || fail "could not type \"$query\""
         # Done when the entry holds the query, no provider searches any more, and Mensura's
         # list shows the same rows twice running (or, for a query it does not answer, none
-        # for two seconds): an answer to an earlier, cancelled search may still empty it.
-        local shown='null' before='' tenths
-        for tenths in $(seq 100); do
-            shown=$(shell_eval "mensuraSearch.shown('$app_id', $quoted)") \
-                || fail "GNOME Shell could not tell what it shows"
-            [[ $shown != null && $shown != '[]' && $shown == "$before" ]] && break
-            [[ $shown == '[]' && -z $want_name ]] && ((tenths >= 20)) && break
-            before=$shown
-            sleep 0.1
+        # for two seconds). GNOME Shell 43 writes the empty answer of a search it cancelled
+        # over the newer one's (search.js, _doProviderSearch keeps what a cancelled call
+        # returns), which keys typed faster than its 150 ms pause can bring about: a list
+        # that stays empty for three seconds where a row is awaited, or empties before the row
+        # is activated, is typed again, as a user would, up to three times.
+        local shown='null' before='' tenths attempt
+        for attempt in 1 2 3; do
+            if ((attempt > 1)); then
+                say "$name: \"$query\" left Mensura's list empty; typed again"
+                shell_eval 'mensuraSearch.open()' >/dev/null || fail "the overview did not open"
+                wait_for 20 "the overview" overview_settled
+            fi
+            shell_eval "mensuraSearch.type($quoted)" >/dev/null || fail "could not type \"$query\""
+            shown='null' before=''
+            for tenths in $(seq 100); do
+                shown=$(shell_eval "mensuraSearch.shown('$app_id', $quoted)") \
+                    || fail "GNOME Shell could not tell what it shows"
+                [[ $shown != null && $shown != '[]' && $shown == "$before" ]] && break
+                [[ $shown == '[]' ]] && ((tenths >= 20)) && [[ -z $want_name ]] && break
+                [[ $shown == '[]' ]] && ((tenths >= 30)) && break
+                before=$shown
+                sleep 0.1
+            done
+            [[ -n $want_name ]] || break
+            # What the list shows as the row is activated, a click's way (the late empty
+            # answer may also come after the rows were seen: then it is typed again too).
+            if [[ $shown != '[]' ]]; then
+                for _ in $(seq 20); do
+                    shown=$(shell_eval "mensuraSearch.activate('$app_id', $quoted)") \
+                        || fail "GNOME Shell could not activate the row"
+                    [[ $shown != null && $shown != '[]' ]] && break
+                    sleep 0.1
+                done
+            fi
+            [[ $shown == null || $shown == '[]' ]] || break
         done
         if [[ -z $want_name ]]; then
             [[ -z $(rows "$shown") ]] \
@@ -173,13 +198,6 @@ gnome_session() { # locale, language
             say "$name: \"$query\" shows no row of Mensura's"
             continue
         fi
-        # What the list shows as the row is activated, a click's way.
-        for _ in $(seq 20); do
-            shown=$(shell_eval "mensuraSearch.activate('$app_id', $quoted)") \
-                || fail "GNOME Shell could not activate the row"
-            [[ $shown != null && $shown != '[]' ]] && break
-            sleep 0.1
-        done
         [[ $(rows "$shown") == "$want_name"$'\t'"$want_description" ]] \
             || fail "\"$query\" under $locale: GNOME Shell shows \"$(rows "$shown")\", not \"$want_name\t$want_description\"" \
                 "($(shell_eval "mensuraSearch.describe('$app_id')"))"
@@ -208,9 +226,9 @@ json_quote() { python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))
 # The cases: the locale and language, the query, then the text and subtext of Mensura's match,
 # and the text that running it copies, or nothing for the first query, which runs nothing.
 krunner_cases=(
-    "de_DE.UTF-8|de|10 ft to m|10 Feet = 3,048 Meters|Feet to Meters|3,048"
-    "de_DE.UTF-8|de|1 oz to g|1 Ounce = 31,1035 Grams|Ounces to Grams (Ounces are troy ounces of 31.1035 g)"
-    "de_DE.UTF-8|de|1,5 ft to m|1,5 Feet = 0,4572 Meters|Feet to Meters"
+    "de_DE.UTF-8|de|10 ft to m|10 Fuß = 3,048 Meter|Fuß in Meter|3,048"
+    "de_DE.UTF-8|de|1 oz to g|1 Unze = 31,1035 Gramm|Unzen in Gramm (Unzen sind Feinunzen zu 31,1035 g)"
+    "de_DE.UTF-8|de|1,5 ft to m|1,5 Fuß = 0,4572 Meter|Fuß in Meter"
     "en_US.UTF-8|en|10 ft to m|10 Feet = 3.048 Meters|Feet to Meters|3.048"
     "en_US.UTF-8|en|1 oz to g|1 Ounce = 31.1035 Grams|Ounces to Grams (Ounces are troy ounces of 31.1035 g)"
 )
