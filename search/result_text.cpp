@@ -98,8 +98,10 @@ QString ResultText::query(const QStringList &terms)
 {
     QString joined;
     std::size_t words = 0;
-    for (qsizetype i = 0; i < terms.size() && words <= conversion::kMostQueryWords; ++i) {
-        const QString &term = terms[i];
+    for (qsizetype i = 0; i < terms.size() && words <= conversion::kMostQueryWords
+                          && joined.size() <= SearchService::kLongestQuery;
+         ++i) {
+        const QStringView term = QStringView(terms[i]).left(SearchService::kLongestQuery + 1);
         if (i > 0)
             joined += QLatin1Char(' ');
         joined += term;

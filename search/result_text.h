@@ -29,8 +29,9 @@ public:
     static std::optional<Result> answer(const QString &query, const QLocale &locale);
 
     // The query that a desktop's search terms spell, the terms joined by blanks: as many of
-    // them as hold the words an answer can have and one more, so that millions of terms are
-    // not joined into a query that cannot answer anyway.
+    // them as hold the words an answer can have and one more, and no further once the query
+    // is longer than SearchService::kLongestQuery, so that millions of terms (or one of
+    // millions of characters) are not joined into a query that cannot answer anyway.
     static QString query(const QStringList &terms);
 
     // A text with the note after it, "= 31.1035 Grams (Ounces are troy ounces of 31.1035 g)";

@@ -18,13 +18,7 @@ SearchService::SearchService(SelectionOwner &selections, Lifetime &lifetime,
 
 QString SearchService::query(const QStringList &terms)
 {
-    QString query;
-    for (qsizetype i = 0; i < terms.size() && query.size() <= kLongestQuery; ++i) {
-        if (i > 0)
-            query += QLatin1Char(' ');
-        query += QStringView(terms.at(i)).left(kLongestQuery + 1);
-    }
-    return query;
+    return ResultText::query(terms);
 }
 
 std::optional<Result> SearchService::find(const QString &query)

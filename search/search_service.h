@@ -48,8 +48,9 @@ public:
     SearchService(SelectionOwner &selections, Lifetime &lifetime,
                   std::function<bool()> openMensura);
 
-    // The query that a desktop's search terms spell; once it is longer than kLongestQuery,
-    // the words after are left out, as they could not make it a conversion.
+    // The query that a desktop's search terms spell (ResultText::query): once it is longer
+    // than kLongestQuery or has more words than an answer can hold, the words after are left
+    // out, as they could not make it a conversion.
     static QString query(const QStringList &terms);
 
     // The answer to a query, or nothing when the query is not a conversion of the catalogue.
