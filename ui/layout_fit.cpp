@@ -2,11 +2,11 @@
 
 #include "conversion/catalogue.h"
 #include "conversion/string_table.h"
+#include "ui/catalogue_text.h"
 #include "ui/panel3d.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -367,9 +367,8 @@ bool translationLoaded()
 {
     // Every translation of the program names the conversion groups in its language.
     for (const conversion::Group &group : conversion::groups()) {
-        const std::string english(conversion::stringText(group.stringNumber));
-        if (QCoreApplication::translate("Catalogue", english.c_str())
-            != QString::fromStdString(english))
+        const std::string_view english = conversion::stringText(group.stringNumber);
+        if (catalogueText(english) != QString::fromUtf8(english.data(), qsizetype(english.size())))
             return true;
     }
     return false;

@@ -5,9 +5,9 @@
 #include "platform/message_styles.h"
 #include "ui/announcer.h"
 #include "ui/caption.h"
+#include "ui/catalogue_text.h"
 #include "ui/input_box.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,14 +18,6 @@ int selectedIndex(const QListWidget *list)
 {
     const QList<QListWidgetItem *> selected = list->selectedItems();
     return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-// A text of the catalogue as the user reads it: its translation when one is loaded, the
-// English text otherwise.
-QString catalogueText(std::string_view english)
-{
-    const std::string key(english);
-    return QCoreApplication::translate("Catalogue", key.c_str());
 }
 
 void appendText(QListWidget *list, int stringNumber)

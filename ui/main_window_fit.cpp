@@ -4,33 +4,23 @@
 
 #include "conversion/catalogue.h"
 #include "conversion/string_table.h"
+#include "ui/catalogue_text.h"
 #include "ui/clock_text.h"
 #include "ui/layout_fit.h"
 #include "ui/panel3d.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-
-namespace {
-
-QString catalogueText(int stringNumber)
-{
-    const std::string_view text = conversion::stringText(stringNumber);
-    return QCoreApplication::translate("Catalogue", std::string(text).c_str());
-}
-
-} // namespace
 
 void frmMain::fitTranslation()
 {
     QStringList groupNames;
     QStringList typeNames;
     for (const conversion::Group &group : conversion::groups()) {
-        groupNames << catalogueText(group.stringNumber);
+        groupNames << catalogueText(conversion::stringText(group.stringNumber));
         for (int n = 0; n < group.typeCount; ++n)
-            typeNames << catalogueText(group.code + n);
+            typeNames << catalogueText(conversion::stringText(group.code + n));
     }
     setTextsToFit(lstGroup, groupNames);
     setTextsToFit(lstType, typeNames);
